@@ -1,9 +1,11 @@
 #include "kiln/platform/UserDefault.h"
 
+#include <charconv>
 #include <filesystem>
 #include <memory>
 
 #include "kiln/base/Log.h"
+#include "kiln/base/Trace.h"
 #include "kiln/platform/FileUtils.h"
 #include "kiln/platform/PlistParser.h"
 
@@ -20,6 +22,25 @@ std::string& filePathOverride()
 {
     static std::string path;
     return path;
+}
+
+// The stored value as the trace shows it: a float as the short number it was
+// set to (0.1, not 0.10000000149011612).
+nlohmann::json traceValue(const Value& value)
+{
+    switch (value.getType()) {
+    case Value::Type::BOOLEAN: return value.asBool();
+    case Value::Type::INTEGER: return value.asInt();
+    case Value::Type::FLOAT: {
+        std::string text = value.asString();
+        double d = value.asDouble();
+        std::from_chars(text.data(), text.data() + text.size(), d);
+        return d;
+    }
+    case Value::Type::DOUBLE: return value.asDouble();
+    case Value::Type::STRING: return value.asString();
+    default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -123,6 +144,9 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 void UserDefault::set(const std::string& key, Value value)
 {
+    Trace* trace = Trace::getInstance();
+    if (trace->hasListeners())
+        trace->emit("setting", {{"key", key}, {"value", traceValue(value)}});
     auto it = _values.find(key);
     if (it != _values.end() && it->second == value && !_dirty)
         return;

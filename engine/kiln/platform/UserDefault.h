@@ -17,6 +17,8 @@ namespace kiln {
 // Values keep their type in the file. A get of another type converts the way
 // Value does (a stored string "12" reads as the int 12). A file that cannot
 // be read is logged and the store starts empty.
+//
+// Every set call, changed or not, is traced as "setting" {"key", "value"}.
 class UserDefault {
 public:
     static UserDefault* getInstance();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "LogCapture.h"
+#include "kiln/base/Trace.h"
 #include "TempDir.h"
 #include "kiln/platform/FileUtils.h"
 #include "kiln/platform/UserDefault.h"
@@ -139,6 +140,26 @@ TEST_F(UserDefaultTest, FlushRetriesAWriteThatFailed)
     ASSERT_TRUE(kiln::FileUtils::getInstance()->createDirectory(folder));
     store->flush();
     EXPECT_FALSE(relaunch()->getBoolForKey("FirstTime", true));
+}
+
+TEST_F(UserDefaultTest, EverySetIsTraced)
+{
+    std::vector<nlohmann::json> events;
+    kiln::Trace* trace = kiln::Trace::getInstance();
+    int id = trace->addListener([&events](const nlohmann::json& e) { events.push_back(e); });
+    UserDefault* store = UserDefault::getInstance();
+    store->setFloatForKey("Coint", 0.1f);
+    store->setFloatForKey("Coint", 0.1f);  // unchanged, still a set
+    store->setBoolForKey("rated", true);
+    store->setStringForKey("Box", "3");
+    trace->removeListener(id);
+
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0]["ev"], "setting");
+    EXPECT_EQ(events[0]["key"], "Coint");
+    EXPECT_EQ(events[1]["value"].dump(), "0.1");
+    EXPECT_EQ(events[2]["value"], true);
+    EXPECT_EQ(events[3]["value"], "3");
 }
 
 TEST_F(UserDefaultTest, GetsOfAnotherTypeConvert)
