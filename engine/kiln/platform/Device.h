@@ -38,7 +38,7 @@ public:
     // of the system's; "" goes back to the system's.
     static void setLanguageOverride(const std::string& locale);
 
-    // The pieces of the above, for any locale name.
+    // The steps behind the above, for any locale name.
     static std::string languageCodeFromLocale(const std::string& locale);
     static int languageFromCode(const std::string& code);
 

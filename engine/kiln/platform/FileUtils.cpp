@@ -64,7 +64,7 @@ std::string homeDirectory()
 std::string defaultWritablePath()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    // The base directory specification ignores relative values.
+    // XDG_DATA_HOME must be absolute; a relative value is ignored.
     std::string base = (xdg && xdg[0] == '/') ? std::string(xdg) : homeDirectory() + "/.local/share";
     return withSlash(base) + "bakewise/";
 }
