@@ -17,6 +17,10 @@ public:
     virtual bool isDone() const;
     virtual void startWithTarget(Node* target);
     virtual void stop();
+    // Taken off its node in the middle of its own step (by a call inside it):
+    // the action manager calls this at once, and stop() once the step has
+    // returned. Containers run nothing further in that step.
+    virtual void interrupt() {}
     virtual void step(float dt);
     // t runs from 0 to 1 over the action's life.
     virtual void update(float t);

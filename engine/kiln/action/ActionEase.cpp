@@ -26,6 +26,8 @@ void ActionEase::stop()
     ActionInterval::stop();
 }
 
+void ActionEase::interrupt() { _inner->interrupt(); }
+
 void ActionEase::update(float t)
 {
     // The inner action may hold a call that stops this one.

@@ -14,6 +14,7 @@ public:
     ActionEase* reverse() const override = 0;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void interrupt() override;
     void update(float t) override;
     bool advanceTo(double time) override;
 

@@ -56,6 +56,13 @@ void Repeat::stop()
     ActionInterval::stop();
 }
 
+void Repeat::interrupt()
+{
+    ++_run;
+    if (_innerStarted)
+        _inner->interrupt();
+}
+
 void Repeat::step(float dt) { seek(_elapsed + dt, false); }
 
 void Repeat::update(float t) { seek(t * static_cast<double>(_inner->getDuration()) * _times, true); }

@@ -16,6 +16,7 @@ public:
     bool isDone() const override { return _finished; }
     void startWithTarget(Node* target) override;
     void stop() override;
+    void interrupt() override;
     void step(float dt) override;
     void update(float t) override;
     bool advanceTo(double time) override;

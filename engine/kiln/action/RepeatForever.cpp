@@ -56,6 +56,13 @@ void RepeatForever::stop()
     ActionInterval::stop();
 }
 
+void RepeatForever::interrupt()
+{
+    ++_run;
+    if (_innerStarted)
+        _inner->interrupt();
+}
+
 void RepeatForever::step(float dt) { advanceTo(_elapsed + dt); }
 
 bool RepeatForever::advanceTo(double time)

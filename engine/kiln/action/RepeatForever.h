@@ -17,6 +17,7 @@ public:
     bool isDone() const override { return false; }
     void startWithTarget(Node* target) override;
     void stop() override;
+    void interrupt() override;
     void step(float dt) override;
     // There is no fraction of forever: easings do not apply.
     void update(float) override {}

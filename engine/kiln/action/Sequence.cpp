@@ -79,6 +79,13 @@ void Sequence::stop()
     ActionInterval::stop();
 }
 
+void Sequence::interrupt()
+{
+    ++_run;
+    if (_current < _children.size() && _childStarted)
+        _children[_current]->interrupt();
+}
+
 void Sequence::step(float dt) { seek(_elapsed + dt, false); }
 
 void Sequence::update(float t) { seek(t * _total, true); }

@@ -30,6 +30,7 @@ public:
     bool isDone() const override { return _finished; }
     void startWithTarget(Node* target) override;
     void stop() override;
+    void interrupt() override;
     void step(float dt) override;
     // Under an easing: the children are placed by the eased time.
     void update(float t) override;

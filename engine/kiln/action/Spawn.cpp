@@ -85,6 +85,15 @@ void Spawn::stop()
     ActionInterval::stop();
 }
 
+void Spawn::interrupt()
+{
+    ++_run;
+    for (size_t i = 0; i < _children.size(); ++i) {
+        if (_running[i])
+            _children[i]->interrupt();
+    }
+}
+
 void Spawn::step(float dt) { seek(_elapsed + dt, false); }
 
 void Spawn::update(float t) { seek(t * _longest, true); }

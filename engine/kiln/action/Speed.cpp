@@ -43,6 +43,8 @@ void Speed::stop()
     Action::stop();
 }
 
+void Speed::interrupt() { _inner->interrupt(); }
+
 void Speed::step(float dt)
 {
     RefPtr<Speed> keep(this);

@@ -16,6 +16,7 @@ public:
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
+    void interrupt() override;
     void step(float dt) override;
 
     float getSpeed() const { return _speed; }

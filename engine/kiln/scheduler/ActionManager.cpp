@@ -92,6 +92,7 @@ void ActionManager::stepItem(TargetActions* t, size_t index, float dt)
 void ActionManager::retire(Action* action, bool started)
 {
     if (std::find(_stepping.begin(), _stepping.end(), action) != _stepping.end()) {
+        action->interrupt();
         _deferredStops.push_back(action);
         return;
     }
