@@ -71,11 +71,40 @@ void SpanPainter::paint()
 {
     Canvas& canvas = *_job.canvas;
     const int w = canvas.getWidth(), h = canvas.getHeight();
-    const int top = std::min(h - 1, _job.primitive->getRowMax());
-    for (int row = std::max(0, _job.primitive->getRowMin()); row <= top; ++row) {
-        int first, last;
-        if (_job.primitive->span(row, w, &first, &last))
-            paintSpan(row, first, last);
+    const RasterPrimitive& p = *_job.primitive;
+    const int bottom = std::max(0, p.getRowMin()), top = std::min(h - 1, p.getRowMax());
+    if (!_job.texture || _axisAligned) {
+        for (int row = bottom; row <= top; ++row) {
+            int first, last;
+            if (p.span(row, w, &first, &last))
+                paintSpan(row, first, last);
+        }
+        return;
+    }
+    // A turned picture is read along slanted lines; going through the
+    // target in small tiles keeps the texels it needs in the cache. Every
+    // pixel's sample is computed from its own position, so the tiling does
+    // not change a single byte.
+    constexpr int BAND = 16, TILE = 64;
+    for (int band = bottom; band <= top; band += BAND) {
+        const int rows = std::min(BAND, top - band + 1);
+        int first[BAND], last[BAND];
+        int minX = w, maxX = -1;
+        for (int r = 0; r < rows; ++r) {
+            if (!p.span(band + r, w, &first[r], &last[r])) {
+                first[r] = 0;
+                last[r] = -1;
+                continue;
+            }
+            minX = std::min(minX, first[r]);
+            maxX = std::max(maxX, last[r]);
+        }
+        for (int x = minX; x <= maxX; x += TILE)
+            for (int r = 0; r < rows; ++r) {
+                const int a = std::max(first[r], x), b = std::min(last[r], x + TILE - 1);
+                if (a <= b)
+                    paintSpan(band + r, a, b);
+            }
     }
 }
 
@@ -92,12 +121,7 @@ void SpanPainter::paintSpan(int row, int first, int last)
         const int64_t txLast = tx + (last - first);
         if (tx >= _job.clampX0 && txLast <= _job.clampX1 && ty >= _job.clampY0 && ty <= _job.clampY1) {
             const uint8_t* src = _texels + (static_cast<size_t>(ty) * _texWidth + static_cast<size_t>(tx)) * 4;
-            for (int col = first; col <= last; col += CHUNK) {
-                const int n = std::min(CHUNK, last - col + 1);
-                uint32_t buffer[CHUNK];
-                std::memcpy(buffer, src + static_cast<size_t>(col - first) * 4, static_cast<size_t>(n) * 4);
-                combine(dstRow + static_cast<size_t>(col) * 4, buffer, n, stencilRow + col);
-            }
+            combine(dstRow + static_cast<size_t>(first) * 4, src, last - first + 1, stencilRow + first);
             return;
         }
     }
@@ -107,8 +131,37 @@ void SpanPainter::paintSpan(int row, int first, int last)
         fetch(buffer, n, col, row);
         if (!_plainColor)
             applyColor(buffer, n, col, row);
-        combine(dstRow + static_cast<size_t>(col) * 4, buffer, n, stencilRow + col);
+        combine(dstRow + static_cast<size_t>(col) * 4, reinterpret_cast<const uint8_t*>(buffer), n,
+                stencilRow + col);
     }
+}
+
+// The steps i in [0, n) for which lo <= f0 + i * df <= hi, narrowed into
+// [*first, *last].
+static void narrowRun(int64_t f0, int64_t df, int64_t lo, int64_t hi, int n, int* first, int* last)
+{
+    auto floorDiv = [](int64_t a, int64_t b) {  // b != 0
+        if (b < 0) {
+            a = -a;
+            b = -b;
+        }
+        const int64_t q = a / b;
+        return (a % b != 0 && a < 0) ? q - 1 : q;
+    };
+    auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+    int64_t i0 = 0, i1 = n - 1;
+    if (df == 0) {
+        if (f0 < lo || f0 > hi)
+            i1 = -1;
+    } else if (df > 0) {
+        i0 = std::max(i0, ceilDiv(lo - f0, df));
+        i1 = std::min(i1, floorDiv(hi - f0, df));
+    } else {
+        i0 = std::max(i0, ceilDiv(hi - f0, df));
+        i1 = std::min(i1, floorDiv(lo - f0, df));
+    }
+    *first = static_cast<int>(std::max<int64_t>(*first, i0));
+    *last = static_cast<int>(std::min<int64_t>(*last, i1));
 }
 
 void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
@@ -120,45 +173,27 @@ void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
     const RasterPrimitive& p = *_job.primitive;
     const int cx0 = _job.clampX0, cx1 = _job.clampX1, cy0 = _job.clampY0, cy1 = _job.clampY1;
     const size_t stride = static_cast<size_t>(_texWidth) * 4;
-    int64_t u = p.u(col, row), v = p.v(col, row);
+    const int64_t u0 = p.u(col, row), v0 = p.v(col, row);
     const int64_t du = p.dudx(), dv = p.dvdx();
 
-    if (_axisAligned) {
-        // One pair of texture rows for the whole span.
-        int64_t y0 = floorFixed(v), y1 = y0 + 1;
-        uint32_t fy = static_cast<uint32_t>(v >> 8) & 0xFF;
-        if (y0 < cy0) {
-            y0 = y1 = cy0;
-        } else if (y0 >= cy1) {
-            y0 = y1 = cy1;
-        }
-        const uint8_t* r0 = _texels + static_cast<size_t>(y0) * stride;
-        const uint8_t* r1 = _texels + static_cast<size_t>(y1) * stride;
-        if (y0 == y1)
-            fy = 0;
-        for (int i = 0; i < n; ++i, u += du) {
-            int64_t x0 = floorFixed(u), x1 = x0 + 1;
-            const uint32_t fx = static_cast<uint32_t>(u >> 8) & 0xFF;
-            if (x0 < cx0) {
-                x0 = x1 = cx0;
-            } else if (x0 >= cx1) {
-                x0 = x1 = cx1;
-            }
-            const uint32_t top = pixel::lerp(pixel::load(r0 + x0 * 4), pixel::load(r0 + x1 * 4), fx);
-            if (fy == 0) {
-                out[i] = top;
-            } else {
-                const uint32_t bottom = pixel::lerp(pixel::load(r1 + x0 * 4), pixel::load(r1 + x1 * 4), fx);
-                out[i] = pixel::lerp(top, bottom, fy);
-            }
-        }
-        return;
+    // Samples whose four texels all lie inside the clamp rectangle need no
+    // clamping: they are read as two adjacent pairs.
+    int first = 0, last = n - 1;
+    const int64_t uLo = int64_t(cx0) << 16, uHi = (int64_t(cx1) << 16) - 1;
+    const int64_t vLo = int64_t(cy0) << 16, vHi = (int64_t(cy1) << 16) - 1;
+    const int64_t u1 = u0 + (n - 1) * du, v1 = v0 + (n - 1) * dv;
+    // The maps are linear: when both ends are inside, so is everything between.
+    if (!(u0 >= uLo && u0 <= uHi && u1 >= uLo && u1 <= uHi && v0 >= vLo && v0 <= vHi && v1 >= vLo && v1 <= vHi)) {
+        narrowRun(u0, du, uLo, uHi, n, &first, &last);
+        narrowRun(v0, dv, vLo, vHi, n, &first, &last);
     }
-    for (int i = 0; i < n; ++i, u += du, v += dv) {
+    if (first > last)
+        first = n, last = n - 1;
+
+    auto clamped = [&](int i) {
+        const int64_t u = u0 + i * du, v = v0 + i * dv;
         int64_t x0 = floorFixed(u), x1 = x0 + 1;
         int64_t y0 = floorFixed(v), y1 = y0 + 1;
-        const uint32_t fx = static_cast<uint32_t>(u >> 8) & 0xFF;
-        const uint32_t fy = static_cast<uint32_t>(v >> 8) & 0xFF;
         if (x0 < cx0) {
             x0 = x1 = cx0;
         } else if (x0 >= cx1) {
@@ -171,10 +206,31 @@ void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
         }
         const uint8_t* r0 = _texels + static_cast<size_t>(y0) * stride;
         const uint8_t* r1 = _texels + static_cast<size_t>(y1) * stride;
-        const uint32_t top = pixel::lerp(pixel::load(r0 + x0 * 4), pixel::load(r0 + x1 * 4), fx);
-        const uint32_t bottom = pixel::lerp(pixel::load(r1 + x0 * 4), pixel::load(r1 + x1 * 4), fx);
-        out[i] = pixel::lerp(top, bottom, fy);
+        out[i] = pixel::bilinear(pixel::load(r0 + x0 * 4), pixel::load(r0 + x1 * 4), pixel::load(r1 + x0 * 4),
+                                 pixel::load(r1 + x1 * 4), static_cast<uint32_t>(u >> 8) & 0xFF,
+                                 static_cast<uint32_t>(v >> 8) & 0xFF);
+    };
+    for (int i = 0; i < first && i < n; ++i)
+        clamped(i);
+    if (_axisAligned) {
+        // One pair of texture rows for the whole run.
+        const uint8_t* r0 = _texels + static_cast<size_t>(floorFixed(v0)) * stride;
+        const uint8_t* r1 = r0 + stride;
+        const uint32_t fy = static_cast<uint32_t>(v0 >> 8) & 0xFF;
+        int64_t u = u0 + first * du;
+        for (int i = first; i <= last; ++i, u += du)
+            out[i] = pixel::bilinearAt(r0 + floorFixed(u) * 4, r1 + floorFixed(u) * 4,
+                                       static_cast<uint32_t>(u >> 8) & 0xFF, fy);
+    } else {
+        int64_t u = u0 + first * du, v = v0 + first * dv;
+        for (int i = first; i <= last; ++i, u += du, v += dv) {
+            const uint8_t* p0 = _texels + static_cast<size_t>(floorFixed(v)) * stride + floorFixed(u) * 4;
+            out[i] = pixel::bilinearAt(p0, p0 + stride, static_cast<uint32_t>(u >> 8) & 0xFF,
+                                       static_cast<uint32_t>(v >> 8) & 0xFF);
+        }
     }
+    for (int i = std::max(first, last + 1); i < n; ++i)
+        clamped(i);
 }
 
 void SpanPainter::applyColor(uint32_t* px, int n, int col, int row) const
@@ -210,7 +266,7 @@ void SpanPainter::applyColor(uint32_t* px, int n, int col, int row) const
     }
 }
 
-void SpanPainter::combine(uint8_t* dst, const uint32_t* src, int n, size_t stencilIndex) const
+void SpanPainter::combine(uint8_t* dst, const uint8_t* src, int n, size_t stencilIndex) const
 {
     const uint8_t* test = _job.testMask ? _job.stencil + stencilIndex : nullptr;
     const uint8_t mask = _job.testMask, value = _job.testValue;
@@ -219,20 +275,18 @@ void SpanPainter::combine(uint8_t* dst, const uint32_t* src, int n, size_t stenc
         uint8_t* out = _job.stencilOut + stencilIndex;
         const uint8_t bit = _job.writeBit;
         for (int i = 0; i < n; ++i)
-            if (_job.anyCoverage || static_cast<int>(pixel::alpha(src[i])) > _job.thresholdByte)
+            if (_job.anyCoverage || static_cast<int>(src[i * 4 + 3]) > _job.thresholdByte)
                 out[i] |= bit;
         return;
     }
     case Mode::Normal:
-        for (int i = 0; i < n; ++i, dst += 4) {
-            if (test && (test[i] & mask) != value)
-                continue;
-            const uint32_t s = src[i], a = pixel::alpha(s);
-            if (a == 255)
-                pixel::store(dst, s);
-            else if (s != 0)
-                pixel::store(dst, pixel::over(s, pixel::load(dst)));
+        if (!test) {
+            pixel::overSpan(dst, src, n);
+            return;
         }
+        for (int i = 0; i < n; ++i, dst += 4)
+            if ((test[i] & mask) == value)
+                pixel::overSpanPortable(dst, src + i * 4, 1);
         return;
     case Mode::Copy:
         if (!test) {
@@ -241,13 +295,13 @@ void SpanPainter::combine(uint8_t* dst, const uint32_t* src, int n, size_t stenc
         }
         for (int i = 0; i < n; ++i, dst += 4)
             if ((test[i] & mask) == value)
-                pixel::store(dst, src[i]);
+                std::memcpy(dst, src + i * 4, 4);
         return;
     case Mode::Generic:
         for (int i = 0; i < n; ++i, dst += 4) {
             if (test && (test[i] & mask) != value)
                 continue;
-            pixel::store(dst, blendGeneric(_job.blend, src[i], pixel::load(dst)));
+            pixel::store(dst, blendGeneric(_job.blend, pixel::load(src + i * 4), pixel::load(dst)));
         }
         return;
     }

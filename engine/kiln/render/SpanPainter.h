@@ -48,7 +48,8 @@ private:
     // Fills out[0..n) with the source pixels starting at (col, row).
     void fetch(uint32_t* out, int n, int col, int row) const;
     void applyColor(uint32_t* px, int n, int col, int row) const;
-    void combine(uint8_t* dst, const uint32_t* src, int n, size_t stencilIndex) const;
+    // src is n pixels in memory order.
+    void combine(uint8_t* dst, const uint8_t* src, int n, size_t stencilIndex) const;
 
     Job _job;
     Mode _mode;
