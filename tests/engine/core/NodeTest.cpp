@@ -195,8 +195,8 @@ TEST_F(NodeTest, RemovalWithCleanupStopsTheSubtreeWithoutKeepsIt)
     Node* child = Node::create();
     parent->addChild(child);
     scene->addChild(parent);
-    auto* action = CountingAction::create(10);
-    child->runAction(action);
+    RefPtr<CountingAction> action(CountingAction::create(10));
+    child->runAction(action.get());
     int ticks = 0;
     child->schedule([&](float) { ++ticks; }, "tick");
     stepFrames(2);
