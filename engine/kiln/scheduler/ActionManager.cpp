@@ -27,6 +27,10 @@ void ActionManager::addAction(Action* action, Node* target)
         log("ActionManager: runAction needs an action and a node");
         return;
     }
+    if (action->getTarget() && action->getTarget() != target) {
+        log("ActionManager: this action already runs on another node");
+        return;
+    }
     TargetActions* t = find(target);
     if (!t) {
         t = new TargetActions;
