@@ -61,14 +61,14 @@ Node::~Node()
     _children.clear();
     if (_userObject)
         _userObject->release();
+    // No hooks from here: whatever they reach of this node is half gone.
     for (Component* c : _components) {
-        c->onRemove();
         c->setOwner(nullptr);
         c->release();
     }
     _components.clear();
     Director* director = Director::getInstance();
-    director->getActionManager()->removeAllActionsFromTarget(this);
+    director->getActionManager()->forgetTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getScheduler()->unscheduleComponents(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);

@@ -230,3 +230,22 @@ TEST_F(ActionManagerTest, PauseHoldsOnlyTheNodeItselfAndResumeCarriesOn)
     EXPECT_EQ(pa->frames.size(), 60u);
     EXPECT_DOUBLE_EQ(pa->getElapsed(), ca->getElapsed());
 }
+
+TEST_F(ActionManagerTest, DestroyedNodeLetsGoOfItsActionsWithoutStoppingThem)
+{
+    RefPtr<CountingAction> a(CountingAction::create(10.0f));
+    {
+        RefPtr<Node> n(addNode());
+        n->runAction(a.get());
+        stepFrames(2);
+        n->removeFromParentAndCleanup(false);
+        // The same action cannot run on a second node meanwhile.
+        Node* other = addNode();
+        other->runAction(a.get());
+        EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    }
+    EXPECT_EQ(a->stops, 0);
+    EXPECT_EQ(a->getTarget(), nullptr);
+    stepFrames(2);
+    EXPECT_EQ(a->frames.size(), 2u);
+}

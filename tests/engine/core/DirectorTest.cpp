@@ -8,6 +8,7 @@
 #include "kiln/base/RefPtr.h"
 #include "kiln/director/TransitionScene.h"
 #include "kiln/event/EventDispatcher.h"
+#include "kiln/event/EventListenerKeyboard.h"
 #include "kiln/event/EventListenerTouchOneByOne.h"
 #include "kiln/node/Layer.h"
 
@@ -219,7 +220,11 @@ TEST_F(DirectorTest, NoInputDuringAFadeAndTouchesInProgressAtASwitchAreDropped)
     stepFrames(1);  // the fade begins; finger 0 is dropped
     touchUp(0, 10, 10);
     touchDown(1, 20, 20);
-    stepFrames(30);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [&touches](KeyCode, Event*) { touches.push_back("key"); };
+    director()->getEventDispatcher()->addEventListenerWithFixedPriority(keys, 1);
+    backKey();
+    stepFrames(29);
     touchUp(1, 20, 20);
     stepFrames(29);
     EXPECT_NE(director()->getRunningTransition(), nullptr);
@@ -228,7 +233,8 @@ TEST_F(DirectorTest, NoInputDuringAFadeAndTouchesInProgressAtASwitchAreDropped)
     stepFrames(1);  // nothing was queued for later
     EXPECT_EQ(touches, (Log{"A:began"}));
     tap(5, 5);
-    EXPECT_EQ(touches, (Log{"A:began", "B:began", "B:ended"}));
+    backKey();
+    EXPECT_EQ(touches, (Log{"A:began", "B:began", "B:ended", "key"}));
 }
 
 TEST_F(DirectorTest, StoppedLoopRunsNothing)
