@@ -1,21 +1,31 @@
 #include "HarnessHooks.h"
 
+#include "kiln/audio/AudioEngine.h"
+#include "kiln/base/Random.h"
+#include "kiln/platform/FileUtils.h"
+#include "kiln/platform/UserDefault.h"
+
 namespace harness {
 
-// WIRING POINT: connect to FileUtils (setAssetRoot, setWritablePath, search
-// paths, purge of cached look-ups) and the stored settings (file in the
-// writable folder) once they are in the engine.
 void setUpFiles(const std::string& assetRoot, const std::string& writablePath)
 {
-    (void)assetRoot;
-    (void)writablePath;
+    kiln::FileUtils::destroyInstance();
+    kiln::FileUtils* files = kiln::FileUtils::getInstance();
+    files->setAssetRoot(assetRoot);
+    files->setWritablePath(writablePath);
+    kiln::UserDefault::destroyInstance();
+    kiln::UserDefault::setFilePath(writablePath + "UserDefault.xml");
+    kiln::AudioEngine::destroyInstance();
 }
 
-// WIRING POINT: destroy the FileUtils and stored-settings instances here.
-void tearDownFiles() {}
+void tearDownFiles()
+{
+    kiln::AudioEngine::destroyInstance();
+    kiln::UserDefault::destroyInstance();
+    kiln::UserDefault::setFilePath("");
+    kiln::FileUtils::destroyInstance();
+}
 
-// WIRING POINT: connect to the engine's seedable random sources (seed all
-// streams with `seed`) once they are in the engine.
-void seedRandomSources(uint64_t seed) { (void)seed; }
+void seedRandomSources(uint64_t seed) { kiln::random::seedAll(seed); }
 
 }  // namespace harness

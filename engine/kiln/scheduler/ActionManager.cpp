@@ -96,6 +96,7 @@ void ActionManager::stepItem(TargetActions* t, size_t index, float dt)
 void ActionManager::retire(Action* action, bool started, bool callStop)
 {
     if (callStop && std::find(_stepping.begin(), _stepping.end(), action) != _stepping.end()) {
+        action->interrupt();
         _deferredStops.push_back(action);
         return;
     }
