@@ -2,13 +2,15 @@
 // scene of 500 nodes that each run a looping sequence of moves, scales and
 // fades, and touch dispatch over the same scene (every node listens).
 //
-// The moves, scales, fades and the looping sequence are small local actions
-// that set node properties the way real ones do.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
-#include "kiln/action/Action.h"
+#include "kiln/action/FadeTo.h"
+#include "kiln/action/MoveBy.h"
+#include "kiln/action/RepeatForever.h"
+#include "kiln/action/ScaleTo.h"
+#include "kiln/action/Sequence.h"
 #include "kiln/app/HeadlessView.h"
 #include "kiln/base/AutoreleasePool.h"
 #include "kiln/director/Director.h"
@@ -21,136 +23,6 @@
 using namespace kiln;
 
 namespace {
-
-class MoveBy : public ActionInterval {
-public:
-    static MoveBy* create(float d, Vec2 delta)
-    {
-        auto* a = new MoveBy();
-        a->initWithDuration(d);
-        a->_delta = delta;
-        a->autorelease();
-        return a;
-    }
-    MoveBy* clone() const override { return create(_duration, _delta); }
-    void startWithTarget(Node* t) override
-    {
-        ActionInterval::startWithTarget(t);
-        _last = 0;
-    }
-    void update(float t) override
-    {
-        // Deltas, so moves running together add up.
-        _target->setPosition(_target->getPosition() + _delta * (t - _last));
-        _last = t;
-    }
-
-private:
-    Vec2 _delta;
-    float _last = 0;
-};
-
-class ScaleTo : public ActionInterval {
-public:
-    static ScaleTo* create(float d, float to)
-    {
-        auto* a = new ScaleTo();
-        a->initWithDuration(d);
-        a->_to = to;
-        a->autorelease();
-        return a;
-    }
-    ScaleTo* clone() const override { return create(_duration, _to); }
-    void startWithTarget(Node* t) override
-    {
-        ActionInterval::startWithTarget(t);
-        _from = t->getScaleX();
-    }
-    void update(float t) override { _target->setScale(_from + (_to - _from) * t); }
-
-private:
-    float _from = 1, _to = 1;
-};
-
-class FadeTo : public ActionInterval {
-public:
-    static FadeTo* create(float d, uint8_t to)
-    {
-        auto* a = new FadeTo();
-        a->initWithDuration(d);
-        a->_to = to;
-        a->autorelease();
-        return a;
-    }
-    FadeTo* clone() const override { return create(_duration, _to); }
-    void startWithTarget(Node* t) override
-    {
-        ActionInterval::startWithTarget(t);
-        _from = t->getOpacity();
-    }
-    void update(float t) override
-    {
-        _target->setOpacity(static_cast<uint8_t>(_from + (static_cast<float>(_to) - _from) * t));
-    }
-
-private:
-    float _from = 255;
-    uint8_t _to = 255;
-};
-
-// Runs its steps one after another for ever, carrying time across hand-overs.
-class LoopSequence : public Action {
-public:
-    static LoopSequence* create(std::vector<ActionInterval*> steps)
-    {
-        auto* a = new LoopSequence();
-        for (ActionInterval* s : steps) {
-            s->retain();
-            a->_steps.push_back(s);
-        }
-        a->autorelease();
-        return a;
-    }
-    ~LoopSequence() override
-    {
-        for (ActionInterval* s : _steps)
-            s->release();
-    }
-    LoopSequence* clone() const override
-    {
-        std::vector<ActionInterval*> copies;
-        for (ActionInterval* s : _steps)
-            copies.push_back(s->clone());
-        return create(copies);
-    }
-    bool isDone() const override { return false; }
-    void startWithTarget(Node* t) override
-    {
-        Action::startWithTarget(t);
-        _index = 0;
-        _steps[0]->startWithTarget(t);
-    }
-    void step(float dt) override
-    {
-        double left = dt;
-        while (true) {
-            ActionInterval* s = _steps[_index];
-            left = s->advance(left);
-            s->update(s->fractionFor(s->getElapsed()));
-            if (!s->isDone())
-                break;
-            s->stop();
-            _index = (_index + 1) % _steps.size();
-            _steps[_index]->startWithTarget(_target);
-            if (left <= 0)
-                break;
-        }
-    }
-
-private:
-    std::vector<ActionInterval*> _steps;
-    size_t _index = 0;
-};
 
 constexpr int kNodes = 500;
 
@@ -181,9 +53,10 @@ struct World {
                 n->setPosition(static_cast<float>(i % 5) * 24.0f, static_cast<float>(i / 5) * 44.0f);
                 group->addChild(n, i % 4);
                 float t = 0.25f + 0.05f * static_cast<float>(i % 7);
-                n->runAction(LoopSequence::create({MoveBy::create(t, Vec2(30, 10)), ScaleTo::create(t, 1.3f),
-                                                   FadeTo::create(t, 120), MoveBy::create(t, Vec2(-30, -10)),
-                                                   ScaleTo::create(t, 1.0f), FadeTo::create(t, 255)}));
+                n->runAction(RepeatForever::create(
+                    Sequence::create(MoveBy::create(t, Vec2(30, 10)), ScaleTo::create(t, 1.3f),
+                                     FadeTo::create(t, 120), MoveBy::create(t, Vec2(-30, -10)),
+                                     ScaleTo::create(t, 1.0f), FadeTo::create(t, 255))));
                 auto* l = EventListenerTouchOneByOne::create();
                 l->onTouchBegan = [this, n](Touch* t, Event*) {
                     Vec2 p = n->convertToNodeSpace(t->getLocation());
