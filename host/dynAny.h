@@ -1,6 +1,7 @@
 #pragma once
 #include <any>
 #include <type_traits>
+#include <typeinfo>
 
 #include "kiln/base/Log.h"
 
@@ -15,8 +16,8 @@ template <typename T>
 T dynAny_cast(const dynAny& value)
 {
     static_assert(std::is_default_constructible_v<T>, "dynAny_cast needs a neutral value of T");
-    if (const T* exact = std::any_cast<T>(&value))
-        return *exact;
+    if (value.type() == typeid(T))
+        return std::any_cast<const T&>(value);
     if constexpr (std::is_arithmetic_v<T>) {
         if (const float* f = std::any_cast<float>(&value))
             return static_cast<T>(*f);
