@@ -5,6 +5,7 @@
 #include "DeviceInfo.h"
 #include "KeypadDispatchCenter.h"
 #include "RuntimePermissionManager.h"
+#include "VKXInternalLibManager.h"
 #include "kiln/app/HeadlessView.h"
 
 namespace {
@@ -16,6 +17,7 @@ void resetHostServices()
     Analytics::clearRecord();
     DeviceInfo::reset();
     RuntimePermissionManager::getInstance()->reset();
+    VKXInternalLibManager::getInstance()->reset();
 }
 
 }  // namespace
