@@ -1,0 +1,7 @@
+#include "kiln/audio/AudioBackend.h"
+
+namespace kiln {
+
+AudioBackend::~AudioBackend() = default;
+
+}  // namespace kiln
