@@ -70,6 +70,7 @@ const char* InputScript::verbName(InputEvent::Verb verb)
     case InputEvent::Verb::UP: return "up";
     case InputEvent::Verb::CANCEL: return "cancel";
     case InputEvent::Verb::TAP_NODE: return "tapnode";
+    case InputEvent::Verb::TAP_NODE_UP: return "tapnode up";
     case InputEvent::Verb::BACK: return "back";
     case InputEvent::Verb::BACKGROUND: return "background";
     case InputEvent::Verb::FOREGROUND: return "foreground";
@@ -203,6 +204,11 @@ bool InputScript::parseLine(const std::string& line, int number, std::string& er
         }
     }
     _events.push_back(e);
+    if (e.verb == InputEvent::Verb::TAP_NODE) {
+        e.verb = InputEvent::Verb::TAP_NODE_UP;
+        e.frame += kTapFrames;
+        _events.push_back(e);
+    }
     return true;
 }
 

@@ -6,10 +6,14 @@ namespace desktop {
 
 // One event of an input script, at the frame whose input step dispatches it.
 struct InputEvent {
-    enum class Verb { DOWN, MOVE, UP, CANCEL, TAP_NODE, BACK, BACKGROUND, FOREGROUND, SHOT, DUMP };
+    enum class Verb {
+        DOWN, MOVE, UP, CANCEL,
+        TAP_NODE, TAP_NODE_UP,  // the up goes where its tapnode's down went
+        BACK, BACKGROUND, FOREGROUND, SHOT, DUMP,
+    };
 
     long long frame = 1;
-    int line = 0;       // where it came from (a tap's up shares its down's line)
+    int line = 0;       // where it came from (a tap's up has its down's line)
     Verb verb = Verb::DUMP;
     int id = 0;         // finger
     float x = 0, y = 0; // screen points, y up, origin bottom left
@@ -24,7 +28,8 @@ struct InputEvent {
 // logged with its number and skipped.
 //
 // `tap X Y` becomes a down of finger 0 and its up 0.1 s (6 frames) later;
-// `tapnode` stays one event, as its point is only known when it is played.
+// `tapnode` likewise becomes a TAP_NODE and a TAP_NODE_UP of the same line,
+// as its point is only known when it is played.
 class InputScript {
 public:
     static constexpr int kTapFrames = 6;

@@ -40,7 +40,7 @@ TEST(InputScript, EveryVerbParses)
                         "3 shot home\n"
                         "3 dump\n"));
     const auto& e = s.events();
-    ASSERT_EQ(e.size(), 12u);
+    ASSERT_EQ(e.size(), 15u);  // each tapnode also gives its up, six frames on
     EXPECT_EQ(e[0].verb, Verb::DOWN);
     EXPECT_EQ(e[0].frame, 30);
     EXPECT_EQ(e[0].id, 1);
@@ -52,16 +52,22 @@ TEST(InputScript, EveryVerbParses)
     EXPECT_EQ(e[3].verb, Verb::CANCEL);
     EXPECT_EQ(e[3].frame, 36);
     EXPECT_EQ(e[4].verb, Verb::TAP_NODE);
+    EXPECT_EQ(e[4].frame, 60);
     EXPECT_EQ(e[4].text, "#3");
     EXPECT_EQ(e[5].text, "pic:start.png");
     EXPECT_EQ(e[6].text, "playButton");
-    EXPECT_EQ(e[7].verb, Verb::BACK);
-    EXPECT_EQ(e[8].verb, Verb::BACKGROUND);
-    EXPECT_EQ(e[9].verb, Verb::FOREGROUND);
-    EXPECT_EQ(e[10].verb, Verb::SHOT);
-    EXPECT_EQ(e[10].text, "home");
-    EXPECT_EQ(e[11].verb, Verb::DUMP);
-    EXPECT_EQ(e[11].line, 14);
+    for (int i = 7; i < 10; ++i) {
+        EXPECT_EQ(e[i].verb, Verb::TAP_NODE_UP);
+        EXPECT_EQ(e[i].frame, 66);
+        EXPECT_EQ(e[i].line, e[i - 3].line);
+    }
+    EXPECT_EQ(e[10].verb, Verb::BACK);
+    EXPECT_EQ(e[11].verb, Verb::BACKGROUND);
+    EXPECT_EQ(e[12].verb, Verb::FOREGROUND);
+    EXPECT_EQ(e[13].verb, Verb::SHOT);
+    EXPECT_EQ(e[13].text, "home");
+    EXPECT_EQ(e[14].verb, Verb::DUMP);
+    EXPECT_EQ(e[14].line, 14);
     EXPECT_EQ(s.lastFrame(), 180);
 }
 
