@@ -1,12 +1,11 @@
 #include "kiln/audio/AudioEngine.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 
 #include "kiln/audio/AudioBackend.h"
 #include "kiln/audio/RecordingAudioBackend.h"
 #include "kiln/base/Log.h"
+#include "kiln/platform/FileUtils.h"
 
 namespace kiln {
 namespace {
@@ -17,12 +16,12 @@ std::unique_ptr<AudioEngine>& instance()
     return engine;
 }
 
+// Sounds are found like every other asset: through the search paths.
 std::string fileOnDisk(const std::string& name)
 {
-    struct stat info {};
-    if (!name.empty() && ::stat(name.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-        return name;
-    return std::string();
+    if (name.empty())
+        return std::string();
+    return FileUtils::getInstance()->fullPathForFilename(name);
 }
 
 float clampVolume(float v)

@@ -59,7 +59,7 @@ public:
     // --- identity ---
     virtual void setLocalZOrder(int z);
     int getLocalZOrder() const { return _localZOrder; }
-    void setGlobalZOrder(float z) { _globalZOrder = z; }
+    void setGlobalZOrder(float z);
     float getGlobalZOrder() const { return _globalZOrder; }
     uint64_t getOrderOfArrival() const { return _orderOfArrival; }
     void setTag(int tag) { _tag = tag; }
@@ -184,6 +184,7 @@ public:
     bool removeComponent(const std::string& name);
     Component* getComponent(const std::string& name) const;
     void removeAllComponents();
+    const std::vector<Component*>& getComponents() const { return _components; }
 
     EventDispatcher* getEventDispatcher() const;
 
@@ -195,6 +196,10 @@ public:
     // Draws this node alone; `transform` maps its space to the target's pixels.
     virtual void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity,
                       const Color3B& color);
+
+    // Grows whenever a child is added, removed or reordered anywhere, so
+    // whoever caches a drawing order can tell it is stale.
+    static uint64_t getSceneGraphVersion();
 
 protected:
     Node();
@@ -229,6 +234,7 @@ protected:
     bool _cascadeColor = false;
 
     bool _running = false;
+    bool _transitionFinished = false;
     bool _paused = false;
     std::vector<Component*> _components;
 };
