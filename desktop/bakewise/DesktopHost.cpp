@@ -97,6 +97,9 @@ bool DesktopHost::setUp()
         }
     }
 
+    // The engine's own screen events name engine scenes; "enter" and "exit"
+    // name the game's screens and replace them here.
+    _trace.skipEvents({"scene_enter", "scene_exit"});
     if (!_options.traceFile.empty() && !_trace.open(_options.traceFile))
         return false;
 
@@ -215,6 +218,9 @@ int DesktopHost::run(kiln::Application& app)
             if (!_window->isOpen())
                 break;
         }
+        // What the host does in the input step belongs to the frame about to
+        // run (no frame runs while the game is in the background).
+        trace->setFrame(static_cast<long long>(director->getTotalFrames()) + (director->isAnimating() ? 1 : 0));
         playScriptEvents(frame);
         if (!_driver->step())
             break;

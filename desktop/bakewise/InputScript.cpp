@@ -93,7 +93,8 @@ bool InputScript::load(const std::string& path)
     }
     std::stringstream text;
     text << in.rdbuf();
-    return parse(text.str(), path);
+    parse(text.str(), path);
+    return true;
 }
 
 bool InputScript::parse(const std::string& text, const std::string& source)

@@ -35,9 +35,10 @@ public:
     static constexpr int kTapFrames = 6;
     static constexpr int kTapFinger = 0;
 
-    // `source` names the text in log lines.
+    // `source` names the text in log lines. True when every line was good.
     bool parse(const std::string& text, const std::string& source = "input");
-    // False (and logged) when the file cannot be read.
+    // False (and logged) when the file cannot be read; wrong lines are
+    // skipped, not an error.
     bool load(const std::string& path);
 
     // In dispatch order: by frame, then in file order.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "kiln/base/Log.h"
 #include "kiln/base/Trace.h"
@@ -13,6 +14,11 @@ TraceWriter::~TraceWriter() { close(); }
 bool TraceWriter::open(const std::string& path)
 {
     close();
+    std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(parent, ec);
+    }
     _file = std::fopen(path.c_str(), "wb");
     if (!_file) {
         kiln::log("trace file %s cannot be written: %s", path.c_str(), std::strerror(errno));
@@ -54,6 +60,11 @@ void TraceWriter::write(const nlohmann::json& event)
     // A log line raised while writing would come back here.
     if (!_file || _writing)
         return;
+    if (!_skipped.empty()) {
+        auto ev = event.find("ev");
+        if (ev != event.end() && ev->is_string() && _skipped.count(ev->get<std::string>()))
+            return;
+    }
     _writing = true;
     std::string line = toLine(event);
     line += '\n';

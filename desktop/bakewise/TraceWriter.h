@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdio>
+#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -17,8 +18,11 @@ public:
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
 
-    // Replaces the file. False (and logged) when it cannot be written.
+    // Replaces the file, making its folder if needed. False (and logged)
+    // when it cannot be written.
     bool open(const std::string& path);
+    // Events by these names are left out of the file.
+    void skipEvents(std::set<std::string> names) { _skipped = std::move(names); }
     void close();
     bool isOpen() const { return _file != nullptr; }
 
@@ -32,6 +36,7 @@ private:
     int _listener = 0;
     bool _writing = false;
     bool _ownsLogSink = false;
+    std::set<std::string> _skipped;
 };
 
 }  // namespace desktop

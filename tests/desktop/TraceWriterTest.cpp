@@ -83,7 +83,9 @@ TEST_F(TraceWriterTest, UnwritableFileIsLogged)
     std::vector<std::string> logged;
     kiln::LogSink old = kiln::setLogSink([&](const std::string& l) { logged.push_back(l); });
     desktop::TraceWriter writer;
-    EXPECT_FALSE(writer.open("/nonexistent/dir/trace.jsonl"));
+    // Under a plain file no folder can be made, whoever runs the test.
+    { std::ofstream(path) << "x"; }
+    EXPECT_FALSE(writer.open(path + "/dir/trace.jsonl"));
     kiln::setLogSink(old);
     EXPECT_FALSE(writer.isOpen());
     ASSERT_EQ(logged.size(), 1u);
