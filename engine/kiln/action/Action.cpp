@@ -31,6 +31,12 @@ FiniteTimeAction* FiniteTimeAction::reverse() const
     return nullptr;
 }
 
+bool FiniteTimeAction::advanceTo(double)
+{
+    update(1.0f);
+    return true;
+}
+
 ActionInstant* ActionInstant::reverse() const
 {
     Action::reverse();
@@ -50,6 +56,13 @@ void ActionInstant::step(float)
 }
 
 void ActionInstant::update(float) {}
+
+bool ActionInstant::advanceTo(double)
+{
+    if (!_done)
+        step(0);
+    return true;
+}
 
 bool ActionInterval::initWithDuration(float duration)
 {
@@ -92,6 +105,15 @@ void ActionInterval::step(float dt)
 {
     _elapsed += dt;
     update(fractionFor(_elapsed));
+}
+
+bool ActionInterval::advanceTo(double time)
+{
+    _elapsed = time;
+    bool done = isDone();
+    if (done || time > kTimeTolerance)
+        update(fractionFor(time));
+    return done;
 }
 
 }  // namespace kiln

@@ -17,6 +17,10 @@ public:
     virtual bool isDone() const;
     virtual void startWithTarget(Node* target);
     virtual void stop();
+    // Taken off its node in the middle of its own step (by a call inside it):
+    // the action manager calls this at once, and stop() once the step has
+    // returned. Containers run nothing further in that step.
+    virtual void interrupt() {}
     virtual void step(float dt);
     // t runs from 0 to 1 over the action's life.
     virtual void update(float t);
@@ -42,6 +46,14 @@ public:
     FiniteTimeAction* clone() const override = 0;
     FiniteTimeAction* reverse() const override;
 
+    // Containers (sequences, spawns, repeats) drive their children on one
+    // clock kept in double: brings the action to `time` seconds after its
+    // start and returns whether it is done. An interval reached exactly at
+    // its start (time within the tolerance of 0) is only started and takes
+    // its first update in the next step, so a hand-over neither loses nor
+    // adds a frame; instants run when reached.
+    virtual bool advanceTo(double time);
+
 protected:
     float _duration = 0;
 };
@@ -55,6 +67,7 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     void update(float t) override;
+    bool advanceTo(double time) override;
 
 protected:
     bool _done = false;
@@ -75,6 +88,7 @@ public:
     bool isDone() const override;
     void startWithTarget(Node* target) override;
     void step(float dt) override;
+    bool advanceTo(double time) override;
 
     // Advances the elapsed time by dt without the done test's tolerance
     // applied to the fraction; containers use it to carry time across

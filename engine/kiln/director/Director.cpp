@@ -370,39 +370,56 @@ void Director::applySceneChanges(float dt)
             break;
     }
 
-    Scene* newTop = _stack.empty() ? nullptr : _stack.back();
-    if (newTop != onStage) {
-        dropTouches();
-        if (transition) {
-            _transition = transition;
-            transition->begin(onStage);
-            onStage->onExitTransitionDidStart();
-            _runningScene = newTop;
-            enterScene(newTop);
-        } else {
-            if (onStage) {
-                onStage->onExitTransitionDidStart();
-                exitScene(onStage);
-                if (!inStack(onStage))
-                    onStage->cleanup();
-            }
-            _runningScene = newTop;
-            if (newTop) {
-                enterScene(newTop);
-                newTop->onEnterTransitionDidFinish();
-            }
-        }
-    } else if (transition) {
-        transition->release();
-    }
-
-    // Screens taken off the stack: the ones never on the stage again are
-    // cleaned up and let go (the outgoing one is held by its transition).
-    for (Scene* scene : removed) {
-        if (scene != onStage && !inStack(scene) && !scene->isRunning())
+    // Screens taken off the stack that are not on the stage never enter
+    // again: they go first.
+    for (Scene*& scene : removed) {
+        if (scene != onStage && !inStack(scene)) {
             scene->cleanup();
-        scene->release();
+            scene->release();
+            scene = nullptr;
+        }
     }
+    auto letGoOfRemoved = [&removed] {
+        for (Scene* scene : removed)
+            if (scene)
+                scene->release();
+        removed.clear();
+    };
+
+    Scene* newTop = _stack.empty() ? nullptr : _stack.back();
+    if (newTop == onStage) {
+        if (transition)
+            transition->release();
+    } else if (transition) {
+        dropTouches();
+        _transition = transition;
+        transition->begin(onStage);
+        onStage->onExitTransitionDidStart();
+        _runningScene = newTop;
+        enterScene(newTop);
+    } else {
+        dropTouches();
+        // The old screen leaves (and goes, unless it stays on the stack)
+        // before the new one enters.
+        if (onStage) {
+            onStage->onExitTransitionDidStart();
+            exitScene(onStage);
+            if (!inStack(onStage))
+                onStage->cleanup();
+        }
+        _runningScene = nullptr;
+        letGoOfRemoved();
+        if (onStage) {
+            onStage->release();
+            onStage = nullptr;
+        }
+        _runningScene = newTop;
+        if (newTop) {
+            enterScene(newTop);
+            newTop->onEnterTransitionDidFinish();
+        }
+    }
+    letGoOfRemoved();
     if (onStage)
         onStage->release();
 }
@@ -416,6 +433,8 @@ void Director::finishTransition()
         exitScene(outgoing);
         if (!inStack(outgoing))
             outgoing->cleanup();
+        // Gone (unless still on the stack) before the new screen settles.
+        transition->dropOutScene();
     }
     if (incoming && incoming == _runningScene)
         incoming->onEnterTransitionDidFinish();

@@ -68,7 +68,7 @@ TEST_F(AudioEngineTest, EffectIdsAreNonZeroAndIncreaseEvenForMissingFiles)
 
     // The missing sound is recorded with its id and loop flag, but is silent.
     ASSERT_EQ(rec->callsOf(Op::PlayEffect).size(), 3u);
-    const AudioCall& call = rec->callsOf(Op::PlayEffect)[1];
+    const AudioCall call = rec->callsOf(Op::PlayEffect)[1];
     EXPECT_EQ(call.file, "sound/gone.mp3");
     EXPECT_TRUE(call.missing());
     EXPECT_TRUE(call.loop);

@@ -34,8 +34,9 @@ struct Ink {
 };
 Ink inkOf(const TextBitmap& bitmap, int rowFrom = 0, int rowTo = -1)
 {
-    if (rowTo < 0)
+    if (rowTo < 0 || rowTo > bitmap.height)
         rowTo = bitmap.height;
+    rowFrom = std::max(rowFrom, 0);
     Ink ink{bitmap.width, -1, bitmap.height, -1};
     for (int y = rowFrom; y < rowTo; ++y)
         for (int x = 0; x < bitmap.width; ++x)

@@ -1,0 +1,33 @@
+#pragma once
+#include <vector>
+
+#include "kiln/render/RenderCommand.h"
+
+namespace kiln {
+
+class Canvas;
+
+// The software back end: draws recorded commands into a canvas, in order.
+// Output is bit-exact from run to run and from one compiler or optimisation
+// level to another: everything per pixel is integer arithmetic.
+//
+// Clips: the quads between BeginStencil and EndStencil draw no colour; they
+// mark the stencil of a new clip level where their alpha is above the
+// level's threshold. Quads after EndStencil show only where every open level
+// passes (its stencil marked, or unmarked when inverted), until PopClip.
+// Up to Canvas::MAX_CLIP_DEPTH levels nest; deeper ones are logged and not
+// applied. The clip state lives in the canvas, so a clip stays open across
+// flushes.
+class SoftwareRasterizer {
+public:
+    void draw(const std::vector<RenderCommand>& commands, Canvas& canvas);
+    void draw(const RenderCommand& command, Canvas& canvas);
+
+private:
+    void drawQuad(const RenderCommand& command, Canvas& canvas);
+    void beginStencil(const RenderCommand& command, Canvas& canvas);
+    void endStencil(Canvas& canvas);
+    void popClip(Canvas& canvas);
+};
+
+}  // namespace kiln

@@ -1,0 +1,310 @@
+#include "kiln/render/SpanPainter.h"
+
+#include <algorithm>
+
+#include "kiln/image/Texture2D.h"
+#include "kiln/render/Canvas.h"
+#include "kiln/render/PixelMath.h"
+#include "kiln/render/RasterPrimitive.h"
+
+namespace kiln {
+namespace {
+
+uint32_t factor(BlendFactor f, uint32_t s, uint32_t sa, uint32_t d, uint32_t da)
+{
+    switch (f) {
+    case BlendFactor::Zero: return 0;
+    case BlendFactor::One: return 255;
+    case BlendFactor::SrcColor: return s;
+    case BlendFactor::OneMinusSrcColor: return 255 - s;
+    case BlendFactor::SrcAlpha: return sa;
+    case BlendFactor::OneMinusSrcAlpha: return 255 - sa;
+    case BlendFactor::DstAlpha: return da;
+    case BlendFactor::OneMinusDstAlpha: return 255 - da;
+    case BlendFactor::DstColor: return d;
+    case BlendFactor::OneMinusDstColor: return 255 - d;
+    }
+    return 0;
+}
+
+uint32_t blendGeneric(const BlendFunc& f, uint32_t s, uint32_t d)
+{
+    const uint32_t sa = s >> 24, da = d >> 24;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+        const uint32_t t = sc * factor(f.src, sc, sa, dc, da) + dc * factor(f.dst, sc, sa, dc, da);
+        out |= std::min<uint32_t>(255, pixel::div255(t)) << shift;
+    }
+    return out;
+}
+
+inline int64_t floorFixed(int64_t v) { return v >> 16; }  // arithmetic shift: floor
+
+}  // namespace
+
+SpanPainter::SpanPainter(const Job& job) : _job(job)
+{
+    if (_job.stencilOut)
+        _mode = Mode::Stencil;
+    else if (_job.blend == BlendFunc::NORMAL)
+        _mode = Mode::Normal;
+    else if (_job.blend == BlendFunc::COPY)
+        _mode = Mode::Copy;
+    else
+        _mode = Mode::Generic;
+    const RasterPrimitive& p = *_job.primitive;
+    if (_job.texture) {
+        _texels = _job.texture->getData();
+        _texWidth = _job.texture->getPixelsWide();
+        _axisAligned = p.dvdx() == 0 && p.dudy() == 0;
+        _exactCopy = _axisAligned && p.dudx() == 65536 && (p.dvdy() == 65536 || p.dvdy() == -65536) &&
+                     (p.u(0, 0) & 0xFFFF) == 0 && (p.v(0, 0) & 0xFFFF) == 0;
+    }
+    const uint32_t c = _job.color;
+    _plainColor = !_job.perVertexColor && (!_job.texture || c == 0xFFFFFFFFu);
+    _greyColor = !_job.perVertexColor && (c & 0xFF) == (c >> 8 & 0xFF) && (c & 0xFF) == (c >> 16 & 0xFF) &&
+                 (c & 0xFF) == (c >> 24);
+}
+
+void SpanPainter::paint()
+{
+    Canvas& canvas = *_job.canvas;
+    const int w = canvas.getWidth(), h = canvas.getHeight();
+    const RasterPrimitive& p = *_job.primitive;
+    const int bottom = std::max(0, p.getRowMin()), top = std::min(h - 1, p.getRowMax());
+    if (!_job.texture || _axisAligned) {
+        for (int row = bottom; row <= top; ++row) {
+            int first, last;
+            if (p.span(row, w, &first, &last))
+                paintSpan(row, first, last);
+        }
+        return;
+    }
+    // A turned picture is read along slanted lines; going through the
+    // target in small tiles keeps the texels it needs in the cache. Every
+    // pixel's sample is computed from its own position, so the tiling does
+    // not change a single byte.
+    constexpr int BAND = 16, TILE = 64;
+    for (int band = bottom; band <= top; band += BAND) {
+        const int rows = std::min(BAND, top - band + 1);
+        int first[BAND], last[BAND];
+        int minX = w, maxX = -1;
+        for (int r = 0; r < rows; ++r) {
+            if (!p.span(band + r, w, &first[r], &last[r])) {
+                first[r] = 0;
+                last[r] = -1;
+                continue;
+            }
+            minX = std::min(minX, first[r]);
+            maxX = std::max(maxX, last[r]);
+        }
+        for (int x = minX; x <= maxX; x += TILE)
+            for (int r = 0; r < rows; ++r) {
+                const int a = std::max(first[r], x), b = std::min(last[r], x + TILE - 1);
+                if (a <= b)
+                    paintSpan(band + r, a, b);
+            }
+    }
+}
+
+void SpanPainter::paintSpan(int row, int first, int last)
+{
+    Canvas& canvas = *_job.canvas;
+    uint8_t* dstRow = canvas.row(row);
+    const size_t stencilRow = static_cast<size_t>(row) * canvas.getWidth();
+    const RasterPrimitive& p = *_job.primitive;
+
+    if (_exactCopy && _plainColor) {
+        // Unscaled, unrotated, on whole texels: read the texture row in place.
+        const int64_t tx = floorFixed(p.u(first, row)), ty = floorFixed(p.v(first, row));
+        const int64_t txLast = tx + (last - first);
+        if (tx >= _job.clampX0 && txLast <= _job.clampX1 && ty >= _job.clampY0 && ty <= _job.clampY1) {
+            const uint8_t* src = _texels + (static_cast<size_t>(ty) * _texWidth + static_cast<size_t>(tx)) * 4;
+            combine(dstRow + static_cast<size_t>(first) * 4, src, last - first + 1, stencilRow + first);
+            return;
+        }
+    }
+    for (int col = first; col <= last; col += CHUNK) {
+        const int n = std::min(CHUNK, last - col + 1);
+        uint32_t buffer[CHUNK];
+        fetch(buffer, n, col, row);
+        if (!_plainColor)
+            applyColor(buffer, n, col, row);
+        combine(dstRow + static_cast<size_t>(col) * 4, reinterpret_cast<const uint8_t*>(buffer), n,
+                stencilRow + col);
+    }
+}
+
+// The steps i in [0, n) for which lo <= f0 + i * df <= hi, narrowed into
+// [*first, *last].
+static void narrowRun(int64_t f0, int64_t df, int64_t lo, int64_t hi, int n, int* first, int* last)
+{
+    auto floorDiv = [](int64_t a, int64_t b) {  // b != 0
+        if (b < 0) {
+            a = -a;
+            b = -b;
+        }
+        const int64_t q = a / b;
+        return (a % b != 0 && a < 0) ? q - 1 : q;
+    };
+    auto ceilDiv = [&](int64_t a, int64_t b) { return -floorDiv(-a, b); };
+    int64_t i0 = 0, i1 = n - 1;
+    if (df == 0) {
+        if (f0 < lo || f0 > hi)
+            i1 = -1;
+    } else if (df > 0) {
+        i0 = std::max(i0, ceilDiv(lo - f0, df));
+        i1 = std::min(i1, floorDiv(hi - f0, df));
+    } else {
+        i0 = std::max(i0, ceilDiv(hi - f0, df));
+        i1 = std::min(i1, floorDiv(lo - f0, df));
+    }
+    *first = static_cast<int>(std::max<int64_t>(*first, i0));
+    *last = static_cast<int>(std::min<int64_t>(*last, i1));
+}
+
+void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
+{
+    if (!_job.texture) {
+        std::fill(out, out + n, _job.perVertexColor ? 0xFFFFFFFFu : _job.color);
+        return;
+    }
+    const RasterPrimitive& p = *_job.primitive;
+    const int cx0 = _job.clampX0, cx1 = _job.clampX1, cy0 = _job.clampY0, cy1 = _job.clampY1;
+    const size_t stride = static_cast<size_t>(_texWidth) * 4;
+    const int64_t u0 = p.u(col, row), v0 = p.v(col, row);
+    const int64_t du = p.dudx(), dv = p.dvdx();
+
+    // Samples whose four texels all lie inside the clamp rectangle need no
+    // clamping: they are read as two adjacent pairs.
+    int first = 0, last = n - 1;
+    const int64_t uLo = int64_t(cx0) << 16, uHi = (int64_t(cx1) << 16) - 1;
+    const int64_t vLo = int64_t(cy0) << 16, vHi = (int64_t(cy1) << 16) - 1;
+    const int64_t u1 = u0 + (n - 1) * du, v1 = v0 + (n - 1) * dv;
+    // The maps are linear: when both ends are inside, so is everything between.
+    if (!(u0 >= uLo && u0 <= uHi && u1 >= uLo && u1 <= uHi && v0 >= vLo && v0 <= vHi && v1 >= vLo && v1 <= vHi)) {
+        narrowRun(u0, du, uLo, uHi, n, &first, &last);
+        narrowRun(v0, dv, vLo, vHi, n, &first, &last);
+    }
+    if (first > last)
+        first = n, last = n - 1;
+
+    auto clamped = [&](int i) {
+        const int64_t u = u0 + i * du, v = v0 + i * dv;
+        int64_t x0 = floorFixed(u), x1 = x0 + 1;
+        int64_t y0 = floorFixed(v), y1 = y0 + 1;
+        if (x0 < cx0) {
+            x0 = x1 = cx0;
+        } else if (x0 >= cx1) {
+            x0 = x1 = cx1;
+        }
+        if (y0 < cy0) {
+            y0 = y1 = cy0;
+        } else if (y0 >= cy1) {
+            y0 = y1 = cy1;
+        }
+        const uint8_t* r0 = _texels + static_cast<size_t>(y0) * stride;
+        const uint8_t* r1 = _texels + static_cast<size_t>(y1) * stride;
+        out[i] = pixel::bilinear(pixel::load(r0 + x0 * 4), pixel::load(r0 + x1 * 4), pixel::load(r1 + x0 * 4),
+                                 pixel::load(r1 + x1 * 4), static_cast<uint32_t>(u >> 8) & 0xFF,
+                                 static_cast<uint32_t>(v >> 8) & 0xFF);
+    };
+    for (int i = 0; i < first && i < n; ++i)
+        clamped(i);
+    if (_axisAligned) {
+        // One pair of texture rows for the whole run.
+        const uint8_t* r0 = _texels + static_cast<size_t>(floorFixed(v0)) * stride;
+        const uint8_t* r1 = r0 + stride;
+        const uint32_t fy = static_cast<uint32_t>(v0 >> 8) & 0xFF;
+        int64_t u = u0 + first * du;
+        for (int i = first; i <= last; ++i, u += du)
+            out[i] = pixel::bilinearAt(r0 + floorFixed(u) * 4, r1 + floorFixed(u) * 4,
+                                       static_cast<uint32_t>(u >> 8) & 0xFF, fy);
+    } else {
+        int64_t u = u0 + first * du, v = v0 + first * dv;
+        for (int i = first; i <= last; ++i, u += du, v += dv) {
+            const uint8_t* p0 = _texels + static_cast<size_t>(floorFixed(v)) * stride + floorFixed(u) * 4;
+            out[i] = pixel::bilinearAt(p0, p0 + stride, static_cast<uint32_t>(u >> 8) & 0xFF,
+                                       static_cast<uint32_t>(v >> 8) & 0xFF);
+        }
+    }
+    for (int i = std::max(first, last + 1); i < n; ++i)
+        clamped(i);
+}
+
+void SpanPainter::applyColor(uint32_t* px, int n, int col, int row) const
+{
+    if (_job.perVertexColor) {
+        const RasterPrimitive& p = *_job.primitive;
+        int64_t c[4], step[4];
+        for (int k = 0; k < 4; ++k) {
+            c[k] = p.color(k, col, row) + 0x8000;
+            step[k] = p.colorStep(k);
+        }
+        for (int i = 0; i < n; ++i) {
+            uint32_t ch[4];
+            for (int k = 0; k < 4; ++k) {
+                ch[k] = static_cast<uint32_t>(std::max<int64_t>(0, std::min<int64_t>(255, c[k] >> 16)));
+                c[k] += step[k];
+            }
+            // Keep the colour premultiplied after rounding.
+            for (int k = 0; k < 3; ++k)
+                ch[k] = std::min(ch[k], ch[3]);
+            px[i] = pixel::modulate(px[i], pixel::pack(ch[0], ch[1], ch[2], ch[3]));
+        }
+        return;
+    }
+    const uint32_t color = _job.color;
+    if (_greyColor) {
+        const uint32_t f = color & 0xFF;
+        for (int i = 0; i < n; ++i)
+            px[i] = pixel::scale(px[i], f);
+    } else {
+        for (int i = 0; i < n; ++i)
+            px[i] = pixel::modulate(px[i], color);
+    }
+}
+
+void SpanPainter::combine(uint8_t* dst, const uint8_t* src, int n, size_t stencilIndex) const
+{
+    const uint8_t* test = _job.testMask ? _job.stencil + stencilIndex : nullptr;
+    const uint8_t mask = _job.testMask, value = _job.testValue;
+    switch (_mode) {
+    case Mode::Stencil: {
+        uint8_t* out = _job.stencilOut + stencilIndex;
+        const uint8_t bit = _job.writeBit;
+        for (int i = 0; i < n; ++i)
+            if (_job.anyCoverage || static_cast<int>(src[i * 4 + 3]) > _job.thresholdByte)
+                out[i] |= bit;
+        return;
+    }
+    case Mode::Normal:
+        if (!test) {
+            pixel::overSpan(dst, src, n);
+            return;
+        }
+        for (int i = 0; i < n; ++i, dst += 4)
+            if ((test[i] & mask) == value)
+                pixel::overSpanPortable(dst, src + i * 4, 1);
+        return;
+    case Mode::Copy:
+        if (!test) {
+            std::memcpy(dst, src, static_cast<size_t>(n) * 4);
+            return;
+        }
+        for (int i = 0; i < n; ++i, dst += 4)
+            if ((test[i] & mask) == value)
+                std::memcpy(dst, src + i * 4, 4);
+        return;
+    case Mode::Generic:
+        for (int i = 0; i < n; ++i, dst += 4) {
+            if (test && (test[i] & mask) != value)
+                continue;
+            pixel::store(dst, blendGeneric(_job.blend, pixel::load(src + i * 4), pixel::load(dst)));
+        }
+        return;
+    }
+}
+
+}  // namespace kiln

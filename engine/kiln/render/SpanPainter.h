@@ -1,0 +1,64 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "kiln/render/BlendFunc.h"
+
+namespace kiln {
+
+class Canvas;
+class RasterPrimitive;
+class Texture2D;
+
+// Fills the pixels of one primitive, row by row: fetches the source (texture
+// sampled bilinearly with its edges clamped, or a solid colour), multiplies
+// it by the colour, and combines it with the target through the blend
+// factors, or, while a clip's stencil is drawn, marks the stencil instead.
+// Integer arithmetic only.
+class SpanPainter {
+public:
+    struct Job {
+        const RasterPrimitive* primitive = nullptr;
+        const Texture2D* texture = nullptr;  // none: solid colour
+        // Texels that may be read (inclusive), usually the quad's rectangle.
+        int clampX0 = 0, clampY0 = 0, clampX1 = 0, clampY1 = 0;
+        uint32_t color = 0xFFFFFFFFu;  // premultiplied, when not per vertex
+        bool perVertexColor = false;
+        BlendFunc blend;
+        Canvas* canvas = nullptr;
+        // Content test: drawn where (stencil & testMask) == testValue.
+        const uint8_t* stencil = nullptr;
+        uint8_t testMask = 0, testValue = 0;
+        // Stencil drawing: sets writeBit where alpha > thresholdByte (or
+        // wherever covered with anyCoverage), draws no colour.
+        uint8_t* stencilOut = nullptr;
+        uint8_t writeBit = 0;
+        int thresholdByte = 255;
+        bool anyCoverage = false;
+    };
+
+    explicit SpanPainter(const Job& job);
+    void paint();
+
+private:
+    enum class Mode : uint8_t { Normal, Copy, Generic, Stencil };
+    static constexpr int CHUNK = 256;
+
+    void paintSpan(int row, int first, int last);
+    // Fills out[0..n) with the source pixels starting at (col, row).
+    void fetch(uint32_t* out, int n, int col, int row) const;
+    void applyColor(uint32_t* px, int n, int col, int row) const;
+    // src is n pixels in memory order.
+    void combine(uint8_t* dst, const uint8_t* src, int n, size_t stencilIndex) const;
+
+    Job _job;
+    Mode _mode;
+    bool _exactCopy = false;
+    bool _axisAligned = false;
+    bool _plainColor = true;   // colour leaves the source unchanged
+    bool _greyColor = false;   // all four channels of the colour equal
+    const uint8_t* _texels = nullptr;
+    int _texWidth = 0;
+};
+
+}  // namespace kiln

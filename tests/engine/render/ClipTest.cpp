@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "RenderTestHelpers.h"
+
+using namespace kiln;
+using namespace kiln::testing;
+
+namespace {
+
+const Color4B kRed(255, 0, 0, 255);
+
+// A 4 x 1 stencil picture with alphas 0, 127, 128, 255.
+RefPtr<Texture2D> stencilRamp()
+{
+    return makeTexture(4, 1, {Color4B(0, 0, 0, 0), Color4B(127, 127, 127, 127), Color4B(128, 128, 128, 128),
+                              Color4B(255, 255, 255, 255)});
+}
+
+// Which of the four pixels of a 4 x 1 canvas got the content.
+std::string shown(const Canvas& canvas)
+{
+    std::string s;
+    for (int x = 0; x < canvas.getWidth(); ++x)
+        s += canvas.getPixel(x, 0).a ? '#' : '.';
+    return s;
+}
+
+}  // namespace
+
+TEST(ClipTest, ContentShowsWhereTheStencilAlphaIsAboveTheThreshold)
+{
+    auto ramp = stencilRamp();
+    struct Case {
+        float threshold;
+        bool inverted;
+        uint8_t stencilOpacity;
+        const char* expected;
+    } cases[] = {
+        {0.5f, false, 255, "..##"},
+        {0.5f, true, 255, "##.."},
+        {0.0f, false, 255, ".###"},
+        {1.0f, false, 255, "####"},  // no alpha test: the stencil's whole quad
+        {0.5f, false, 200, "...#"},  // opacity counts: 128 * 200 / 255 = 100
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Canvas canvas(4, 1);
+        drawInto(canvas, [&](Renderer& r) {
+            r.beginStencil(c.threshold, c.inverted);
+            r.drawTexture(ramp.get(), Rect(0, 0, 4, 1), translation(0, 0), Size(4, 1),
+                          Color4B(255, 255, 255, c.stencilOpacity));
+            r.endStencil();
+            r.drawSolidRect(translation(0, 0), Size(4, 1), kRed);
+            r.popClip();
+        });
+        EXPECT_EQ(c.expected, shown(canvas));
+        if (c.expected[0] == '.') {
+            EXPECT_EQ(Color4B(), canvas.getPixel(0, 0));  // the stencil itself draws no colour
+        }
+    }
+}
+
+TEST(ClipTest, NestedClipsIntersectAndPopRestoresTheOuterOne)
+{
+    Canvas canvas(4, 4);
+    drawInto(canvas, [](Renderer& r) {
+        r.beginStencil(0.5f);
+        r.drawSolidRect(translation(0, 0), Size(2, 4), kRed);  // left half
+        r.endStencil();
+        r.beginStencil(0.5f, true);
+        r.drawSolidRect(translation(0, 0), Size(4, 3), kRed);  // not the three lower rows
+        r.endStencil();
+        r.drawSolidRect(translation(0, 0), Size(4, 4), Color4B(0, 255, 0, 255));
+        r.popClip();
+        r.drawSolidRect(translation(0, 0), Size(4, 1), Color4B(0, 0, 255, 255));  // left half of the bottom row
+        r.popClip();
+        r.drawSolidRect(translation(3, 3), Size(1, 1), Color4B(255, 255, 255, 255));  // unclipped again
+    });
+    const char* rows[] = {"GG.W", "....", "....", "BB.."};  // top row first
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const Color4B p = canvas.getPixel(x, 3 - y);
+            const char got = p.a == 0 ? '.' : p.r && p.g ? 'W' : p.g ? 'G' : p.b ? 'B' : '?';
+            EXPECT_EQ(rows[y][x], got) << x << "," << 3 - y;
+        }
+}
+
+TEST(ClipTest, AClipStaysOpenWhileAnotherTargetIsDrawn)
+{
+    Canvas screen(4, 1), offscreen(4, 1);
+    Renderer renderer;
+    renderer.pushTarget(&screen);
+    renderer.beginStencil(0.5f);
+    renderer.drawSolidRect(translation(0, 0), Size(1, 1), kRed);
+    renderer.endStencil();
+    renderer.pushTarget(&offscreen);  // not clipped by the screen's stencil
+    renderer.drawSolidRect(translation(0, 0), Size(4, 1), kRed);
+    renderer.popTarget();
+    renderer.drawSolidRect(translation(0, 0), Size(4, 1), kRed);
+    renderer.popClip();
+    renderer.popTarget();
+    EXPECT_EQ("#...", shown(screen));
+    EXPECT_EQ("####", shown(offscreen));
+}
+
+TEST(ClipTest, UnbalancedAndTooDeepClipsAreLoggedNotFatal)
+{
+    LogCapture log;
+    Canvas canvas(4, 1);
+    drawInto(canvas, [](Renderer& r) {
+        r.popClip();
+        r.endStencil();
+        for (int i = 0; i < Canvas::MAX_CLIP_DEPTH + 2; ++i) {
+            r.beginStencil(0.5f);
+            r.drawSolidRect(translation(0, 0), Size(static_cast<float>(i < 2 ? 2 : 4), 1), kRed);
+            r.endStencil();
+        }
+        r.drawSolidRect(translation(0, 0), Size(4, 1), kRed);
+        for (int i = 0; i < Canvas::MAX_CLIP_DEPTH + 2; ++i)
+            r.popClip();
+        r.drawSolidRect(translation(3, 0), Size(1, 1), kRed);
+    });
+    EXPECT_EQ("##.#", shown(canvas));
+    EXPECT_EQ(3u, log.lines.size());
+    EXPECT_EQ(0, canvas.clipState().depth);
+}
