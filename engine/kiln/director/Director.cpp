@@ -6,6 +6,7 @@
 #include "kiln/app/GLView.h"
 #include "kiln/app/HeadlessView.h"
 #include "kiln/app/InputQueue.h"
+#include "kiln/audio/AudioEngine.h"
 #include "kiln/base/AutoreleasePool.h"
 #include "kiln/base/Log.h"
 #include "kiln/base/Trace.h"
@@ -127,6 +128,8 @@ void Director::mainLoop(float dt)
 
     _actionManager->update(dt);
     _scheduler->update(dt);
+    // Lets one-shot sounds end on game time, so "is it playing" is frame-exact.
+    AudioEngine::getInstance()->update(dt);
 
     applySceneChanges(dt);
 
