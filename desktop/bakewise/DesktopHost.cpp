@@ -224,7 +224,6 @@ int DesktopHost::run(kiln::Application& app)
         playScriptEvents(frame);
         if (!_driver->step())
             break;
-        kiln::AudioEngine::getInstance()->update(static_cast<float>(interval));
         finishFrame(frame);
         if (_window) {
             presentFrame();
