@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "NodeSelector.h"
+#include "ScreenCapture.h"
 #include "SdlWindowView.h"
 #include "TracingAudioBackend.h"
 #include "TreeDumper.h"
@@ -27,6 +28,8 @@
 #include "kiln/node/Scene.h"
 #include "kiln/platform/FileUtils.h"
 #include "kiln/platform/UrlOpener.h"
+#include "kiln/render/Canvas.h"
+#include "kiln/render/RenderTarget.h"
 
 namespace desktop {
 
@@ -322,19 +325,18 @@ std::string DesktopHost::shotPath(const std::string& name) const
     return dir + "/" + file;
 }
 
-bool DesktopHost::captureScreen(const std::string& path)
-{
-    if (!_shotsWarned) {
-        _shotsWarned = true;
-        kiln::log("desktop: screenshots not available yet (%s not written)", path.c_str());
-    }
-    return false;
-}
+bool DesktopHost::captureScreen(const std::string& path) { return ScreenCapture::save(path); }
 
 void DesktopHost::presentFrame()
 {
-    if (_window)
-        _window->swapBuffers();
+    if (!_window)
+        return;
+    if (!_windowFrame)
+        _windowFrame = std::make_unique<kiln::RenderTarget>();
+    ScreenCapture::render(*_windowFrame);
+    const kiln::Canvas& canvas = _windowFrame->getCanvas();
+    _window->setFrame(canvas.getData(), canvas.getWidth(), canvas.getHeight());
+    _window->swapBuffers();
 }
 
 }  // namespace desktop

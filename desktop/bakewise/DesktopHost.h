@@ -12,6 +12,7 @@
 namespace kiln {
 class AppDriver;
 class Application;
+class RenderTarget;
 }  // namespace kiln
 
 namespace desktop {
@@ -51,6 +52,8 @@ public:
 
     // Draws the running scene and saves it as a PNG; false when it could not.
     bool captureScreen(const std::string& path);
+    // Draws the running scene into the window.
+    void presentFrame();
 
 private:
     bool setUp();
@@ -61,7 +64,6 @@ private:
     void dumpTree();
     std::string shotPath(const std::string& name) const;
     long long stopFrame() const;
-    void presentFrame();
 
     Options _options;
     InputScript _script;
@@ -80,7 +82,7 @@ private:
     std::vector<PendingUp> _pendingUps;
     std::vector<std::string> _shotsAfterFrame;
     bool _dumpAfterFrame = false;
-    bool _shotsWarned = false;
+    std::unique_ptr<kiln::RenderTarget> _windowFrame;
 };
 
 }  // namespace desktop

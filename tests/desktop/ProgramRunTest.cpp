@@ -62,12 +62,14 @@ TEST_F(ProgramRunTest, HeadlessRunPlaysTheScriptIntoTheTrace)
                   "0.5 tap 320 480\n"
                   "1.0 tapnode nothing_here\n"
                   "1.2 dump\n"
+                  "1.25 shot look\n"
                   "1.3 bogus line\n"
                   "1.5 back\n";
     }
     fs::path trace = dir / "out" / "trace.jsonl";
     ASSERT_EQ(run("--headless --frames 120 --input '" + (dir / "play.txt").string() + "' --trace '" +
-                  trace.string() + "' --writable '" + (dir / "writable").string() + "' --seed 7"),
+                  trace.string() + "' --writable '" + (dir / "writable").string() + "' --seed 7 --size 320x480" +
+                  " --shots '" + (dir / "shots").string() + "' --shot-every 60"),
               0);
     std::vector<nlohmann::json> events = readTrace(trace);
     ASSERT_GE(events.size(), 3u);
@@ -87,7 +89,7 @@ TEST_F(ProgramRunTest, HeadlessRunPlaysTheScriptIntoTheTrace)
             sawMiss = true;
             EXPECT_EQ(e["frame"], 60);
         }
-        if (e["ev"] == "log" && e["text"].get<std::string>().find(":5:") != std::string::npos)
+        if (e["ev"] == "log" && e["text"].get<std::string>().find(":6:") != std::string::npos)
             sawBadLine = true;
         if (e["ev"] == "dump") {
             sawDump = true;
@@ -99,6 +101,19 @@ TEST_F(ProgramRunTest, HeadlessRunPlaysTheScriptIntoTheTrace)
     EXPECT_TRUE(sawMiss);
     EXPECT_TRUE(sawDump);
     EXPECT_TRUE(sawBadLine);
+
+    // Screenshots of the screen's size: every 60 frames, and the script's.
+    for (const char* name : {"frame_000060.png", "frame_000120.png", "look.png"}) {
+        std::ifstream png(dir / "shots" / name, std::ios::binary);
+        ASSERT_TRUE(png) << name;
+        unsigned char header[24] = {};
+        png.read(reinterpret_cast<char*>(header), sizeof(header));
+        auto be32 = [&](int at) {
+            return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+        };
+        EXPECT_EQ(be32(16), 320) << name;
+        EXPECT_EQ(be32(20), 480) << name;
+    }
 }
 
 TEST_F(ProgramRunTest, WrongCommandLineAndHelp)
