@@ -82,7 +82,8 @@ bool ParticleSystem::initWithConfig(const ParticleConfig& config)
     _active = _config.maxParticles > 0;
     _elapsed = 0;
     _emitCounter = 0;
-    scheduleUpdate();
+    if (!isUpdateScheduled())
+        scheduleUpdate();
     return true;
 }
 
