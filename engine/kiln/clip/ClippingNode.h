@@ -5,8 +5,8 @@ namespace kiln {
 
 // Shows its children only where its stencil node is drawn: where the
 // stencil's alpha is above the threshold (0.5 in the game's uses; 1, the
-// default, counts every pixel the stencil covers), or, inverted, everywhere
-// else. The stencil is held apart from the children (it is not one of them
+// default, counts every pixel the stencil's quads cover, whatever their
+// alpha), or, inverted, everywhere else. The stencil is held apart from the children (it is not one of them
 // and draws no colour), lives in the clipping node's own space, and enters
 // and leaves the stage with it, so its actions run. Clipping nodes nest.
 // Without a stencil the children show unclipped.
