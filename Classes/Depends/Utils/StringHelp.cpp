@@ -6,7 +6,7 @@ std::vector<std::string> StringHelp::split(std::string text, std::string separat
         return {text};
 
     std::vector<std::string> parts;
-    // With the separator appended, every piece, the last included, ends at one.
+    // With the separator appended, every part, the last included, ends at one.
     text += separator;
     std::string::size_type pos = 0;
     while (pos < text.size()) {
