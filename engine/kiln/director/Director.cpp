@@ -6,6 +6,7 @@
 #include "kiln/app/GLView.h"
 #include "kiln/app/HeadlessView.h"
 #include "kiln/app/InputQueue.h"
+#include "kiln/audio/AudioEngine.h"
 #include "kiln/base/AutoreleasePool.h"
 #include "kiln/base/Log.h"
 #include "kiln/base/Trace.h"
@@ -131,6 +132,8 @@ void Director::mainLoop(float dt)
 
     _actionManager->update(dt);
     _scheduler->update(dt);
+    // Lets one-shot sounds end on game time, so "is it playing" is frame-exact.
+    AudioEngine::getInstance()->update(dt);
 
     applySceneChanges(dt);
 
@@ -259,12 +262,42 @@ void Director::enterScene(Scene* scene)
 {
     scene->onEnter();
     traceScene("scene_enter", scene);
+    tellScreenListeners(scene, true);
 }
 
 void Director::exitScene(Scene* scene)
 {
     scene->onExit();
     traceScene("scene_exit", scene);
+    tellScreenListeners(scene, false);
+}
+
+int Director::addScreenListener(ScreenListener listener)
+{
+    int id = _nextScreenListenerId++;
+    _screenListeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Director::removeScreenListener(int id)
+{
+    _screenListeners.erase(std::remove_if(_screenListeners.begin(), _screenListeners.end(),
+                                          [id](const ScreenListenerEntry& l) { return l.id == id; }),
+                           _screenListeners.end());
+}
+
+void Director::tellScreenListeners(Scene* scene, bool entered)
+{
+    std::vector<ScreenListenerEntry> listeners = _screenListeners;
+    for (const ScreenListenerEntry& l : listeners)
+        if (l.callback)
+            l.callback(scene, entered);
+}
+
+void Director::applyPendingSceneChanges()
+{
+    if (!_transition)
+        applySceneChanges(0);
 }
 
 void Director::dropTouches()
@@ -344,39 +377,56 @@ void Director::applySceneChanges(float dt)
             break;
     }
 
-    Scene* newTop = _stack.empty() ? nullptr : _stack.back();
-    if (newTop != onStage) {
-        dropTouches();
-        if (transition) {
-            _transition = transition;
-            transition->begin(onStage);
-            onStage->onExitTransitionDidStart();
-            _runningScene = newTop;
-            enterScene(newTop);
-        } else {
-            if (onStage) {
-                onStage->onExitTransitionDidStart();
-                exitScene(onStage);
-                if (!inStack(onStage))
-                    onStage->cleanup();
-            }
-            _runningScene = newTop;
-            if (newTop) {
-                enterScene(newTop);
-                newTop->onEnterTransitionDidFinish();
-            }
-        }
-    } else if (transition) {
-        transition->release();
-    }
-
-    // Screens taken off the stack: the ones never on the stage again are
-    // cleaned up and let go (the outgoing one is held by its transition).
-    for (Scene* scene : removed) {
-        if (scene != onStage && !inStack(scene) && !scene->isRunning())
+    // Screens taken off the stack that are not on the stage never enter
+    // again: they go first.
+    for (Scene*& scene : removed) {
+        if (scene != onStage && !inStack(scene)) {
             scene->cleanup();
-        scene->release();
+            scene->release();
+            scene = nullptr;
+        }
     }
+    auto letGoOfRemoved = [&removed] {
+        for (Scene* scene : removed)
+            if (scene)
+                scene->release();
+        removed.clear();
+    };
+
+    Scene* newTop = _stack.empty() ? nullptr : _stack.back();
+    if (newTop == onStage) {
+        if (transition)
+            transition->release();
+    } else if (transition) {
+        dropTouches();
+        _transition = transition;
+        transition->begin(onStage);
+        onStage->onExitTransitionDidStart();
+        _runningScene = newTop;
+        enterScene(newTop);
+    } else {
+        dropTouches();
+        // The old screen leaves (and goes, unless it stays on the stack)
+        // before the new one enters.
+        if (onStage) {
+            onStage->onExitTransitionDidStart();
+            exitScene(onStage);
+            if (!inStack(onStage))
+                onStage->cleanup();
+        }
+        _runningScene = nullptr;
+        letGoOfRemoved();
+        if (onStage) {
+            onStage->release();
+            onStage = nullptr;
+        }
+        _runningScene = newTop;
+        if (newTop) {
+            enterScene(newTop);
+            newTop->onEnterTransitionDidFinish();
+        }
+    }
+    letGoOfRemoved();
     if (onStage)
         onStage->release();
 }
@@ -390,6 +440,8 @@ void Director::finishTransition()
         exitScene(outgoing);
         if (!inStack(outgoing))
             outgoing->cleanup();
+        // Gone (unless still on the stack) before the new screen settles.
+        transition->dropOutScene();
     }
     if (incoming && incoming == _runningScene)
         incoming->onEnterTransitionDidFinish();

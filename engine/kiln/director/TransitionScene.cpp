@@ -77,6 +77,15 @@ void TransitionScene::begin(Scene* outgoing)
     _begun = true;
 }
 
+void TransitionScene::dropOutScene()
+{
+    if (_outScene) {
+        Scene* out = _outScene;
+        _outScene = nullptr;
+        out->release();
+    }
+}
+
 bool TransitionScene::advance(float dt)
 {
     _elapsed += dt;

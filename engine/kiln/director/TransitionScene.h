@@ -49,6 +49,8 @@ public:
     void begin(Scene* outgoing);
     // Adds a frame's time; true once the duration is reached.
     bool advance(float dt);
+    // Lets go of the outgoing screen once it has left.
+    void dropOutScene();
 
 protected:
     TransitionScene() = default;

@@ -61,14 +61,14 @@ Node::~Node()
     _children.clear();
     if (_userObject)
         _userObject->release();
+    // No hooks from here: whatever they reach of this node is half gone.
     for (Component* c : _components) {
-        c->onRemove();
         c->setOwner(nullptr);
         c->release();
     }
     _components.clear();
     Director* director = Director::getInstance();
-    director->getActionManager()->removeAllActionsFromTarget(this);
+    director->getActionManager()->forgetTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
     director->getScheduler()->unscheduleComponents(this);
     director->getEventDispatcher()->removeEventListenersForTarget(this);
@@ -337,17 +337,18 @@ AffineTransform Node::getNodeToParentAffineTransform() const
         cr = std::cos(r);
         sr = std::sin(r);
     }
-    AffineTransform rotate(cr, -sr, sr, cr, 0, 0);
-    AffineTransform m = rotate;
-    if (_skewX != 0 || _skewY != 0) {
-        AffineTransform skew(1, std::tan(_skewY * kDegToRad), std::tan(_skewX * kDegToRad), 1, 0, 0);
-        m = m.concat(skew);
-    }
-    m = m.concat(AffineTransform(sx, 0, 0, sy, 0, 0));
-    m = m.concat(AffineTransform(1, 0, 0, 1, -anchor.x, -anchor.y));
-    m.tx += origin.x;
-    m.ty += origin.y;
-    return m;
+    float kx = 0, ky = 0;
+    if (_skewX != 0)
+        kx = std::tan(_skewX * kDegToRad);
+    if (_skewY != 0)
+        ky = std::tan(_skewY * kDegToRad);
+    // rotate * skew * scale, multiplied out.
+    float a = (cr + sr * ky) * sx;
+    float b = (cr * ky - sr) * sx;
+    float c = (cr * kx + sr) * sy;
+    float d = (cr - sr * kx) * sy;
+    return AffineTransform(a, b, c, d, origin.x - (a * anchor.x + c * anchor.y),
+                           origin.y - (b * anchor.x + d * anchor.y));
 }
 
 AffineTransform Node::getParentToNodeAffineTransform() const

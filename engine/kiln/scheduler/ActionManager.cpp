@@ -27,6 +27,10 @@ void ActionManager::addAction(Action* action, Node* target)
         log("ActionManager: runAction needs an action and a node");
         return;
     }
+    if (action->getTarget() && action->getTarget() != target) {
+        log("ActionManager: this action already runs on another node");
+        return;
+    }
     TargetActions* t = find(target);
     if (!t) {
         t = new TargetActions;
@@ -89,15 +93,17 @@ void ActionManager::stepItem(TargetActions* t, size_t index, float dt)
     node->release();
 }
 
-void ActionManager::retire(Action* action, bool started)
+void ActionManager::retire(Action* action, bool started, bool callStop)
 {
-    if (std::find(_stepping.begin(), _stepping.end(), action) != _stepping.end()) {
+    if (callStop && std::find(_stepping.begin(), _stepping.end(), action) != _stepping.end()) {
         action->interrupt();
         _deferredStops.push_back(action);
         return;
     }
-    if (started)
+    if (started && callStop)
         action->stop();
+    else if (started)
+        action->setTarget(nullptr);
     action->release();
 }
 
@@ -163,6 +169,21 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     t->dead = true;
     for (size_t i = 0; i < t->items.size(); ++i)
         removeItem(t, i);
+}
+
+void ActionManager::forgetTarget(Node* target)
+{
+    TargetActions* t = find(target);
+    if (!t)
+        return;
+    _byTarget.erase(target);
+    t->dead = true;
+    for (Item& item : t->items) {
+        Action* action = item.action;
+        item.action = nullptr;
+        if (action)
+            retire(action, item.started, false);
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const

@@ -34,6 +34,9 @@ public:
     void removeActionByTag(int tag, Node* target);
     void removeAllActionsByTag(int tag, Node* target);
     void removeAllActionsFromTarget(Node* target);
+    // For a node being destroyed: lets go of its actions without stopping
+    // them (their stop() could reach into the half-destroyed node).
+    void forgetTarget(Node* target);
     Action* getActionByTag(int tag, const Node* target) const;
     size_t getNumberOfRunningActionsInTarget(const Node* target) const;
     // Starts the node's waiting actions; they first step next frame.
@@ -57,7 +60,7 @@ private:
 
     void startItem(TargetActions* t, size_t index);
     void stepItem(TargetActions* t, size_t index, float dt);
-    void retire(Action* action, bool started);
+    void retire(Action* action, bool started, bool callStop = true);
     void removeItem(TargetActions* t, size_t index);
     void compact(TargetActions* t);
     void purge();

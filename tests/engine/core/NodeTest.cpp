@@ -1,6 +1,8 @@
 // The node: tree order, look-ups, transforms, removal and clean-up.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "CoreTestUtil.h"
 #include "EngineTest.h"
 #include "kiln/base/AutoreleasePool.h"
@@ -133,6 +135,35 @@ TEST_F(NodeTest, TransformsRotateClockwiseAboutTheAnchor)
     expectNear(n->convertToWorldSpace(Vec2(100, 25)), Vec2(100, 300));
 }
 
+TEST_F(NodeTest, NodeToParentIsTranslateRotateSkewScaleThenMinusAnchor)
+{
+    Node* n = Node::create();
+    n->setContentSize(Size(40, 20));
+    n->setAnchorPoint(Vec2(0.25f, 0.5f));
+    n->setPosition(5, 6);
+    n->setRotation(30);
+    n->setSkewX(10);
+    n->setSkewY(5);
+    n->setScale(2, 3);
+    const float rad = 3.14159265f / 180;
+    float r = 30 * rad;
+    AffineTransform rotate(std::cos(r), -std::sin(r), std::sin(r), std::cos(r), 0, 0);
+    AffineTransform skew(1, std::tan(5 * rad), std::tan(10 * rad), 1, 0, 0);
+    AffineTransform expected = AffineTransform(1, 0, 0, 1, 5, 6)
+                                   .concat(rotate)
+                                   .concat(skew)
+                                   .concat(AffineTransform(2, 0, 0, 3, 0, 0))
+                                   .concat(AffineTransform(1, 0, 0, 1, -10, -10));
+    AffineTransform m = n->getNodeToParentAffineTransform();
+    for (auto [x, e] : {std::pair{m.a, expected.a}, {m.b, expected.b}, {m.c, expected.c}, {m.d, expected.d},
+                        {m.tx, expected.tx}, {m.ty, expected.ty}})
+        EXPECT_NEAR(x, e, 1e-4);
+    // Ignoring the anchor for the position moves the box by the anchor.
+    n->setIgnoreAnchorPointForPosition(true);
+    EXPECT_NEAR(n->getNodeToParentAffineTransform().tx, expected.tx + 10, 1e-4);
+    EXPECT_NEAR(n->getNodeToParentAffineTransform().ty, expected.ty + 10, 1e-4);
+}
+
 TEST_F(NodeTest, ConversionsGoBothWaysThroughTheTree)
 {
     Node* root = Node::create();
@@ -195,8 +226,8 @@ TEST_F(NodeTest, RemovalWithCleanupStopsTheSubtreeWithoutKeepsIt)
     Node* child = Node::create();
     parent->addChild(child);
     scene->addChild(parent);
-    auto* action = CountingAction::create(10);
-    child->runAction(action);
+    RefPtr<CountingAction> action(CountingAction::create(10));
+    child->runAction(action.get());
     int ticks = 0;
     child->schedule([&](float) { ++ticks; }, "tick");
     stepFrames(2);
