@@ -1,6 +1,7 @@
 #include "kiln/render/SceneRenderer.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "kiln/base/Log.h"
 #include "kiln/director/Director.h"
@@ -53,7 +54,13 @@ bool SceneRenderer::captureScreen(const std::string& path)
         log("SceneRenderer: the window has no pixels; %s not written", path.c_str());
         return false;
     }
-    if (!frame.saveToPNG(path, true)) {
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+    }
+    // The window is opaque: no alpha channel.
+    if (!frame.saveToPNG(path, false)) {
         log("SceneRenderer: cannot write the screenshot %s", path.c_str());
         return false;
     }

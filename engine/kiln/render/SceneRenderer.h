@@ -18,8 +18,8 @@ public:
     // Resizes `canvas` to the window and draws into it. False when there is
     // no scene to draw (the canvas is then plain black).
     static bool renderFrame(Canvas& canvas);
-    // A frame written as PNG to `path` (used as given). False, with a log
-    // line, when it cannot be written.
+    // A frame written as an opaque PNG to `path` (used as given; missing
+    // folders are made). False, with a log line, when it cannot be written.
     static bool captureScreen(const std::string& path);
     // Design points -> window pixels.
     static AffineTransform designToPixels();

@@ -57,6 +57,8 @@ Scale9Sprite* Scale9Sprite::create(const std::string& filename, const Rect& capI
     if (!frame)
         log("missing picture %s", filename.c_str());
     auto* sprite = new (std::nothrow) Scale9Sprite();
+    if (sprite)
+        sprite->_pictureName = filename;
     return finish(sprite, sprite && sprite->initWithFrame(frame, capInsets));
 }
 
@@ -71,7 +73,10 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame)
         log("missing sprite frame %s", name.c_str());
-    return createWithSpriteFrame(frame, capInsets);
+    Scale9Sprite* sprite = createWithSpriteFrame(frame, capInsets);
+    if (sprite)
+        sprite->_pictureName = name;
+    return sprite;
 }
 
 bool Scale9Sprite::init()

@@ -48,6 +48,8 @@ public:
     void setPreferredSize(const Size& size) { setContentSize(size); }
     Size getPreferredSize() const { return getContentSize(); }
 
+    std::string getDescriptionPicture() const override { return _pictureName; }
+
     void setBlendFunc(const BlendFunc& blend) { _blend = blend; }
     const BlendFunc& getBlendFunc() const { return _blend; }
 
@@ -61,6 +63,7 @@ protected:
     RefPtr<SpriteFrame> _frame;
     float _insetLeft = 0, _insetRight = 0, _insetTop = 0, _insetBottom = 0;
     BlendFunc _blend = BlendFunc::NORMAL;
+    std::string _pictureName;
 };
 
 }  // namespace kiln
