@@ -335,7 +335,8 @@ void ScrollView::update(float dt)
     Widget::update(dt);
     if (_autoScrolling) {
         _autoElapsed += dt;
-        float t = std::min(1.0f, _autoElapsed / _autoDuration);
+        // Summed frame steps fall a hair short of a whole duration.
+        float t = _autoElapsed + 1e-4 >= _autoDuration ? 1.0f : static_cast<float>(_autoElapsed / _autoDuration);
         float f = _autoAttenuated ? 1 - (1 - t) * (1 - t) * (1 - t) : t;
         moveInnerTo(t >= 1 ? _autoTarget : _autoStart + (_autoTarget - _autoStart) * f);
         if (t >= 1) {

@@ -154,7 +154,7 @@ protected:
     bool _autoScrolling = false;
     bool _autoAttenuated = false;
     float _autoDuration = 0;
-    float _autoElapsed = 0;
+    double _autoElapsed = 0;
     Vec2 _autoStart;
     Vec2 _autoTarget;
 
