@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Configures and builds everything into ./build (or $BAKEWISE_BUILD_DIR).
+# BAKEWISE_SANITIZE=1 builds with AddressSanitizer and UBSan.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BAKEWISE_BUILD_DIR:-$root/build}"
-jobs="$(nproc 2>/dev/null || echo 4)"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BAKEWISE_BUILD_TYPE:-Release}" >/dev/null
+jobs="${BAKEWISE_JOBS:-$(nproc 2>/dev/null || echo 4)}"
+sanitize=OFF
+[ "${BAKEWISE_SANITIZE:-0}" = 1 ] && sanitize=ON
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="${BAKEWISE_BUILD_TYPE:-Release}" \
+  -DBAKEWISE_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build" -j "$jobs"

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Fresh machine to green: installs what is missing, builds, runs every test.
+# Fresh machine to green: installs what is missing, builds, runs every test;
+# then the same tests again under AddressSanitizer and UBSan.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh"
+jobs="${BAKEWISE_JOBS:-$(nproc 2>/dev/null || echo 4)}"
 build="${BAKEWISE_BUILD_DIR:-$root/build}"
-cd "$build"
-ctest --output-on-failure -j "$(nproc 2>/dev/null || echo 4)" --timeout 300
+
+bash "$root/scripts/build.sh"
+(cd "$build" && ctest --output-on-failure -j "$jobs" --timeout 300)
+
+if [ "${BAKEWISE_SKIP_SANITIZE:-0}" != 1 ]; then
+  san="${build}-sanitize"
+  BAKEWISE_BUILD_DIR="$san" BAKEWISE_SANITIZE=1 BAKEWISE_BUILD_TYPE=RelWithDebInfo bash "$root/scripts/build.sh"
+  (cd "$san" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 600)
+fi

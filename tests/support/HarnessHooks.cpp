@@ -4,6 +4,8 @@
 #include "kiln/base/Random.h"
 #include "kiln/platform/FileUtils.h"
 #include "kiln/platform/UserDefault.h"
+#include "kiln/sprite/SpriteFrameCache.h"
+#include "kiln/texture/TextureCache.h"
 
 namespace harness {
 
@@ -16,10 +18,15 @@ void setUpFiles(const std::string& assetRoot, const std::string& writablePath)
     kiln::UserDefault::destroyInstance();
     kiln::UserDefault::setFilePath(writablePath + "UserDefault.xml");
     kiln::AudioEngine::destroyInstance();
+    // Pictures and frames of an earlier test must not answer for this one's.
+    kiln::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    kiln::TextureCache::getInstance()->removeAllTextures();
 }
 
 void tearDownFiles()
 {
+    kiln::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    kiln::TextureCache::getInstance()->removeAllTextures();
     kiln::AudioEngine::destroyInstance();
     kiln::UserDefault::destroyInstance();
     kiln::UserDefault::setFilePath("");

@@ -258,12 +258,42 @@ void Director::enterScene(Scene* scene)
 {
     scene->onEnter();
     traceScene("scene_enter", scene);
+    tellScreenListeners(scene, true);
 }
 
 void Director::exitScene(Scene* scene)
 {
     scene->onExit();
     traceScene("scene_exit", scene);
+    tellScreenListeners(scene, false);
+}
+
+int Director::addScreenListener(ScreenListener listener)
+{
+    int id = _nextScreenListenerId++;
+    _screenListeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Director::removeScreenListener(int id)
+{
+    _screenListeners.erase(std::remove_if(_screenListeners.begin(), _screenListeners.end(),
+                                          [id](const ScreenListenerEntry& l) { return l.id == id; }),
+                           _screenListeners.end());
+}
+
+void Director::tellScreenListeners(Scene* scene, bool entered)
+{
+    std::vector<ScreenListenerEntry> listeners = _screenListeners;
+    for (const ScreenListenerEntry& l : listeners)
+        if (l.callback)
+            l.callback(scene, entered);
+}
+
+void Director::applyPendingSceneChanges()
+{
+    if (!_transition)
+        applySceneChanges(0);
 }
 
 void Director::dropTouches()

@@ -111,6 +111,18 @@ public:
     int addPurgeListener(std::function<void()> listener);
     void removePurgeListener(int id);
 
+    // Told after a screen has entered the stage (`entered`) or left it, for
+    // tools that trace the screens. Screens dropped from the stack without
+    // being on the stage tell nothing.
+    using ScreenListener = std::function<void(Scene* screen, bool entered)>;
+    int addScreenListener(ScreenListener listener);
+    void removeScreenListener(int id);
+
+    // Applies the switches asked for so far at once, as a frame's end would.
+    // The desktop program calls it right after launching, so the first screen
+    // enters at the boundary of frame 0. Does nothing while a transition runs.
+    void applyPendingSceneChanges();
+
 private:
     Director();
     ~Director();
@@ -158,6 +170,14 @@ private:
     };
     std::vector<PurgeListener> _purgeListeners;
     int _nextPurgeId = 1;
+
+    struct ScreenListenerEntry {
+        int id;
+        ScreenListener callback;
+    };
+    std::vector<ScreenListenerEntry> _screenListeners;
+    int _nextScreenListenerId = 1;
+    void tellScreenListeners(Scene* scene, bool entered);
 };
 
 }  // namespace kiln

@@ -1,0 +1,5 @@
+#include "KeypadDelegate.h"
+
+KeypadDelegate::~KeypadDelegate() = default;
+
+void KeypadDelegate::onKeyBackClicked() {}

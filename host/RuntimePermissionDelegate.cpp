@@ -1,0 +1,3 @@
+#include "RuntimePermissionDelegate.h"
+
+RuntimePermissionDelegate::~RuntimePermissionDelegate() = default;
