@@ -14,6 +14,7 @@
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/NotificationCenter.h"
 #include "kiln/node/Scene.h"
+#include "kiln/render/Renderer.h"
 #include "kiln/scheduler/ActionManager.h"
 #include "kiln/scheduler/Scheduler.h"
 
@@ -30,7 +31,8 @@ Director::Director()
     : _scheduler(new Scheduler()),
       _actionManager(new ActionManager()),
       _eventDispatcher(new EventDispatcher()),
-      _inputQueue(new InputQueue())
+      _inputQueue(new InputQueue()),
+      _renderer(new Renderer())
 {
 }
 
@@ -72,6 +74,8 @@ void Director::reset()
         scene->release();
 
     _inputQueue->clear();
+    // Targets left open and commands left pending go with the old screens.
+    _renderer = std::make_unique<Renderer>();
     _eventDispatcher->removeAllEventListeners();
     _eventDispatcher->setEnabled(true);
     _actionManager->removeAll();
@@ -258,12 +262,42 @@ void Director::enterScene(Scene* scene)
 {
     scene->onEnter();
     traceScene("scene_enter", scene);
+    tellScreenListeners(scene, true);
 }
 
 void Director::exitScene(Scene* scene)
 {
     scene->onExit();
     traceScene("scene_exit", scene);
+    tellScreenListeners(scene, false);
+}
+
+int Director::addScreenListener(ScreenListener listener)
+{
+    int id = _nextScreenListenerId++;
+    _screenListeners.push_back({id, std::move(listener)});
+    return id;
+}
+
+void Director::removeScreenListener(int id)
+{
+    _screenListeners.erase(std::remove_if(_screenListeners.begin(), _screenListeners.end(),
+                                          [id](const ScreenListenerEntry& l) { return l.id == id; }),
+                           _screenListeners.end());
+}
+
+void Director::tellScreenListeners(Scene* scene, bool entered)
+{
+    std::vector<ScreenListenerEntry> listeners = _screenListeners;
+    for (const ScreenListenerEntry& l : listeners)
+        if (l.callback)
+            l.callback(scene, entered);
+}
+
+void Director::applyPendingSceneChanges()
+{
+    if (!_transition)
+        applySceneChanges(0);
 }
 
 void Director::dropTouches()

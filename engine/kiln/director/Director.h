@@ -12,6 +12,7 @@ class ActionManager;
 class EventDispatcher;
 class GLView;
 class InputQueue;
+class Renderer;
 class Scene;
 class Scheduler;
 class TransitionScene;
@@ -52,6 +53,9 @@ public:
     ActionManager* getActionManager() const { return _actionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
     InputQueue* getInputQueue() const { return _inputQueue.get(); }
+    // What nodes draw into: render textures, screenshots and the window's
+    // frames all record through it. Nothing is drawn unless one of them asks.
+    Renderer* getRenderer() const { return _renderer.get(); }
 
     // --- frames ---
     void mainLoop();
@@ -111,6 +115,18 @@ public:
     int addPurgeListener(std::function<void()> listener);
     void removePurgeListener(int id);
 
+    // Told after a screen has entered the stage (`entered`) or left it, for
+    // tools that trace the screens. Screens dropped from the stack without
+    // being on the stage tell nothing.
+    using ScreenListener = std::function<void(Scene* screen, bool entered)>;
+    int addScreenListener(ScreenListener listener);
+    void removeScreenListener(int id);
+
+    // Applies the switches asked for so far at once, as a frame's end would.
+    // The desktop program calls it right after launching, so the first screen
+    // enters at the boundary of frame 0. Does nothing while a transition runs.
+    void applyPendingSceneChanges();
+
 private:
     Director();
     ~Director();
@@ -136,6 +152,7 @@ private:
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     std::unique_ptr<InputQueue> _inputQueue;
+    std::unique_ptr<Renderer> _renderer;
 
     float _interval = kDefaultInterval;
     float _deltaTime = kDefaultInterval;
@@ -158,6 +175,14 @@ private:
     };
     std::vector<PurgeListener> _purgeListeners;
     int _nextPurgeId = 1;
+
+    struct ScreenListenerEntry {
+        int id;
+        ScreenListener callback;
+    };
+    std::vector<ScreenListenerEntry> _screenListeners;
+    int _nextScreenListenerId = 1;
+    void tellScreenListeners(Scene* scene, bool entered);
 };
 
 }  // namespace kiln

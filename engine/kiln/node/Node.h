@@ -134,6 +134,9 @@ public:
     Color3B getDisplayedColor() const;
     void setCascadeColorEnabled(bool enabled) { _cascadeColor = enabled; }
     bool isCascadeColorEnabled() const { return _cascadeColor; }
+    // The picture this node shows (a sprite's file or frame name, a button's
+    // normal picture), for tools that describe a scene: empty when it has none.
+    virtual std::string getDescriptionPicture() const { return std::string(); }
 
     // --- life cycle ---
     // Overrides must call the base.

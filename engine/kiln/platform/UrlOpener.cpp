@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "kiln/base/Log.h"
+#include "kiln/base/Trace.h"
 
 extern char** environ;
 
@@ -80,6 +81,8 @@ bool UrlOpener::openURL(const std::string& url)
         log("openURL: refused \"%s\"", printable(url).c_str());
         return false;
     }
+    // Every accepted address is traced, opened or only recorded.
+    Trace::getInstance()->emit("url", {{"url", url}});
     if (state().recording) {
         state().recorded.push_back(url);
         return true;

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "EngineTest.h"
+#include "NodeSelector.h"
+#include "TreeDumper.h"
+#include "kiln/node/Scene.h"
+
+using desktop::NodeSelector;
+using desktop::TreeDumper;
+
+namespace {
+
+// A node that shows a picture, as sprites and buttons do.
+class PictureNode : public kiln::Node {
+public:
+    static PictureNode* create(const std::string& picture)
+    {
+        auto* node = new PictureNode();
+        node->init();
+        node->_picture = picture;
+        node->autorelease();
+        return node;
+    }
+    std::string getDescriptionPicture() const override { return _picture; }
+
+private:
+    std::string _picture;
+};
+
+kiln::Node* child(kiln::Node* parent, const std::string& name, int tag = kiln::Node::INVALID_TAG, int z = 0)
+{
+    kiln::Node* n = kiln::Node::create();
+    n->setName(name);
+    if (tag != kiln::Node::INVALID_TAG)
+        n->setTag(tag);
+    parent->addChild(n, z);
+    return n;
+}
+
+class NodeSelectorTest : public EngineTest {};
+
+}  // namespace
+
+TEST_F(NodeSelectorTest, SelectorKinds)
+{
+    EXPECT_EQ(NodeSelector("#0").getKind(), NodeSelector::Kind::TAG);
+    EXPECT_EQ(NodeSelector("#-1").getKind(), NodeSelector::Kind::TAG);
+    EXPECT_EQ(NodeSelector("pic:start.png").getKind(), NodeSelector::Kind::PICTURE);
+    EXPECT_EQ(NodeSelector("pic:start.png").getText(), "start.png");
+    EXPECT_EQ(NodeSelector("playButton").getKind(), NodeSelector::Kind::NAME);
+    EXPECT_EQ(NodeSelector("#abc").getKind(), NodeSelector::Kind::NAME);  // not a number: a name
+}
+
+TEST_F(NodeSelectorTest, TagZeroIsNotUntagged)
+{
+    kiln::Scene* scene = kiln::Scene::create();
+    kiln::Node* untagged = child(scene, "a");
+    kiln::Node* zero = child(scene, "b", 0);
+    child(scene, "c");  // untagged, drawn after the tagged one
+    EXPECT_EQ(NodeSelector("#0").findTopmost(scene), zero);
+    EXPECT_EQ(NodeSelector("#7").findTopmost(scene), nullptr);
+    EXPECT_NE(NodeSelector("#-1").findTopmost(scene), zero);
+    EXPECT_TRUE(NodeSelector("#-1").matches(*untagged));
+}
+
+TEST_F(NodeSelectorTest, TopmostVisibleMatchWins)
+{
+    kiln::Scene* scene = kiln::Scene::create();
+    kiln::Node* first = child(scene, "btn");
+    kiln::Node* second = child(scene, "btn");
+    // Drawn first although added last: a negative z-order.
+    child(scene, "btn", kiln::Node::INVALID_TAG, -5);
+    EXPECT_EQ(NodeSelector("btn").findTopmost(scene), second);
+
+    // A hidden node, or one under a hidden parent, is not a candidate.
+    second->setVisible(false);
+    EXPECT_EQ(NodeSelector("btn").findTopmost(scene), first);
+    second->setVisible(true);
+    kiln::Node* panel = child(scene, "panel", kiln::Node::INVALID_TAG, 10);
+    kiln::Node* onPanel = child(panel, "btn");
+    EXPECT_EQ(NodeSelector("btn").findTopmost(scene), onPanel);
+    panel->setVisible(false);
+    EXPECT_EQ(NodeSelector("btn").findTopmost(scene), second);
+
+    // A child below zero draws before its parent, so the parent is on top.
+    panel->setVisible(true);
+    kiln::Node* under = child(onPanel, "inner", kiln::Node::INVALID_TAG, -1);
+    under->setName("btn");
+    EXPECT_EQ(NodeSelector("btn").findTopmost(scene), onPanel);
+
+    // A higher global z-order draws later whatever the tree order.
+    first->setGlobalZOrder(1);
+    EXPECT_EQ(NodeSelector("btn").findTopmost(scene), first);
+}
+
+TEST_F(NodeSelectorTest, PictureSuffixAndWorldCentre)
+{
+    kiln::Scene* scene = kiln::Scene::create();
+    kiln::Node* holder = kiln::Node::create();
+    holder->setPosition(10, 20);
+    holder->setScale(2);
+    scene->addChild(holder);
+    PictureNode* start = PictureNode::create("ui/home/start.png");
+    start->setContentSize(kiln::Size(100, 50));
+    start->setAnchorPoint(kiln::Vec2(0.5f, 0.5f));
+    start->setPosition(100, 200);
+    holder->addChild(start);
+    holder->addChild(PictureNode::create("ui/home/restart_bg.png"));
+
+    EXPECT_EQ(NodeSelector("pic:start.png").findTopmost(scene), start);
+    EXPECT_EQ(NodeSelector("pic:home/start.png").findTopmost(scene), start);
+    EXPECT_EQ(NodeSelector("pic:stop.png").findTopmost(scene), nullptr);
+    EXPECT_EQ(NodeSelector("pic:bg.png").findTopmost(scene), holder->getChildren()[1]);
+
+    kiln::Vec2 centre = NodeSelector::worldCentre(*start);
+    EXPECT_FLOAT_EQ(centre.x, 10 + 2 * 100);
+    EXPECT_FLOAT_EQ(centre.y, 20 + 2 * 200);
+}
+
+TEST_F(NodeSelectorTest, TreeDumpDescribesEveryNode)
+{
+    kiln::Scene* scene = kiln::Scene::create();
+    kiln::Node* holder = child(scene, "holder", 4);
+    holder->setPosition(10, 20);
+    holder->setScale(2, 0.5f);
+    holder->setRotation(0.1f);
+    PictureNode* pic = PictureNode::create("content/cookie.png");
+    pic->setPosition(5, 6);
+    pic->setOpacity(128);
+    pic->setVisible(false);
+    holder->addChild(pic, 3);
+    child(holder, "below", kiln::Node::INVALID_TAG, -2);
+
+    nlohmann::json tree = TreeDumper::dump(scene);
+    EXPECT_EQ(tree["class"], "kiln::Scene");
+    ASSERT_EQ(tree["children"].size(), 1u);
+    const nlohmann::json& h = tree["children"][0];
+    EXPECT_EQ(h["name"], "holder");
+    EXPECT_EQ(h["tag"], 4);
+    EXPECT_EQ(h["x"], 10.0);
+    EXPECT_EQ(h["scale_y"], 0.5);
+    EXPECT_EQ(h["rotation"], 0.1);  // rounded, not 0.100000001
+    EXPECT_FALSE(h.contains("picture"));
+    ASSERT_EQ(h["children"].size(), 2u);
+    EXPECT_EQ(h["children"][0]["name"], "below");  // drawing order
+    const nlohmann::json& p = h["children"][1];
+    EXPECT_NE(p["class"].get<std::string>().find("PictureNode"), std::string::npos);
+    EXPECT_EQ(p["picture"], "content/cookie.png");
+    EXPECT_EQ(p["tag"], -1);
+    EXPECT_EQ(p["z"], 3);
+    EXPECT_EQ(p["opacity"], 128);
+    EXPECT_EQ(p["visible"], false);
+    EXPECT_EQ(p["x"], 5.0);
+    kiln::Vec2 world = holder->convertToWorldSpace(kiln::Vec2(5, 6));
+    EXPECT_EQ(p["wx"], TreeDumper::rounded(world.x));
+    EXPECT_EQ(p["wy"], TreeDumper::rounded(world.y));
+    EXPECT_TRUE(p["children"].empty());
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Runs the built program headless, as a player of scripts would.
+namespace {
+
+namespace fs = std::filesystem;
+
+class ProgramRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::path(::testing::TempDir()) / ("bakewise-run-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    int run(const std::string& args)
+    {
+        std::string command = std::string("'") + BAKEWISE_PROGRAM + "' " + args + " >'" +
+                              (dir / "out.txt").string() + "' 2>&1";
+        int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::vector<nlohmann::json> readTrace(const fs::path& path)
+    {
+        std::vector<nlohmann::json> events;
+        std::ifstream in(path);
+        std::string line;
+        while (std::getline(in, line)) {
+            nlohmann::json e = nlohmann::json::parse(line, nullptr, false);
+            EXPECT_FALSE(e.is_discarded()) << line;
+            EXPECT_TRUE(e.contains("frame") && e["frame"].is_number_integer()) << line;
+            EXPECT_TRUE(e.contains("ev") && e["ev"].is_string()) << line;
+            events.push_back(e);
+        }
+        return events;
+    }
+    fs::path dir;
+};
+
+}  // namespace
+
+TEST_F(ProgramRunTest, HeadlessRunPlaysTheScriptIntoTheTrace)
+{
+    {
+        std::ofstream script(dir / "play.txt");
+        script << "# press, look for a node that is not there, describe the scene\n"
+                  "0.5 tap 320 480\n"
+                  "1.0 tapnode nothing_here\n"
+                  "1.2 dump\n"
+                  "1.25 shot look\n"
+                  "1.3 bogus line\n"
+                  "1.5 back\n";
+    }
+    fs::path trace = dir / "out" / "trace.jsonl";
+    ASSERT_EQ(run("--headless --frames 120 --input '" + (dir / "play.txt").string() + "' --trace '" +
+                  trace.string() + "' --writable '" + (dir / "writable").string() + "' --seed 7 --size 320x480" +
+                  " --shots '" + (dir / "shots").string() + "' --shot-every 60"),
+              0);
+    std::vector<nlohmann::json> events = readTrace(trace);
+    ASSERT_GE(events.size(), 3u);
+
+    // The script's wrong line may be logged before it; the screen comes first.
+    auto enter = std::find_if(events.begin(), events.end(), [](const nlohmann::json& e) { return e["ev"] == "enter"; });
+    ASSERT_NE(enter, events.end());
+    EXPECT_EQ((*enter)["frame"], 0);
+    EXPECT_EQ((*enter)["depth"], 1);
+    EXPECT_EQ(events.back()["ev"], "quit");
+    EXPECT_EQ(events.back()["frame"], 120);
+
+    bool sawMiss = false, sawDump = false, sawBadLine = false;
+    for (const nlohmann::json& e : events) {
+        EXPECT_NE(e["ev"], "scene_enter");
+        if (e["ev"] == "log" && e["text"].get<std::string>().find("nothing_here") != std::string::npos) {
+            sawMiss = true;
+            EXPECT_EQ(e["frame"], 60);
+        }
+        if (e["ev"] == "log" && e["text"].get<std::string>().find(":6:") != std::string::npos)
+            sawBadLine = true;
+        if (e["ev"] == "dump") {
+            sawDump = true;
+            EXPECT_EQ(e["frame"], 72);
+            EXPECT_EQ(e["tree"]["class"], "kiln::Scene");
+            EXPECT_TRUE(e["tree"]["children"].is_array());
+        }
+    }
+    EXPECT_TRUE(sawMiss);
+    EXPECT_TRUE(sawDump);
+    EXPECT_TRUE(sawBadLine);
+
+    // Screenshots of the screen's size: every 60 frames, and the script's.
+    for (const char* name : {"frame_000060.png", "frame_000120.png", "look.png"}) {
+        std::ifstream png(dir / "shots" / name, std::ios::binary);
+        ASSERT_TRUE(png) << name;
+        unsigned char header[24] = {};
+        png.read(reinterpret_cast<char*>(header), sizeof(header));
+        auto be32 = [&](int at) {
+            return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+        };
+        EXPECT_EQ(be32(16), 320) << name;
+        EXPECT_EQ(be32(20), 480) << name;
+    }
+}
+
+TEST_F(ProgramRunTest, WrongCommandLineAndHelp)
+{
+    EXPECT_EQ(run("--frames ten"), 2);
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_EQ(run("--headless --frames 5 --input /nonexistent/script.txt"), 1);
+}
