@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "kiln/label/Label.h"
 #include "kiln/sprite/Scale9Sprite.h"
 
 namespace kiln::ui {
@@ -83,6 +84,17 @@ void ControlButton::setTitleLabel(Node* title)
     if (_title)
         Node::addChild(_title, -1);
     layoutParts();
+}
+
+void ControlButton::setTitle(const std::string& title)
+{
+    _titleText = title;
+    if (!_title) {
+        if (Label* label = Label::createWithTTF(title, "", 24))
+            setTitleLabel(label);
+    } else if (auto* label = dynamic_cast<Label*>(_title)) {
+        label->setString(title);
+    }
 }
 
 void ControlButton::layoutParts()

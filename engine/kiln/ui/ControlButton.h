@@ -34,8 +34,9 @@ public:
     // Any node (a label, a picture), centred on the button; none removes it.
     void setTitleLabel(Node* title);
     Node* getTitleLabel() const { return _title; }
-    // The title text, kept for whoever draws it.
-    void setTitle(const std::string& title) { _titleText = title; }
+    // The title text: shown by a label made for it when there is no title
+    // node yet, or by the title node when it is a label.
+    void setTitle(const std::string& title);
     const std::string& getTitle() const { return _titleText; }
 
     static const Color3B PRESSED_TINT;

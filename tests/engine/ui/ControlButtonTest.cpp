@@ -28,6 +28,9 @@ TEST_F(ControlButtonTest, StretchesItsBackgroundAndReportsReleasesInsideAndOutsi
     Node* title = Node::create();
     button->setTitleLabel(title);
     EXPECT_EQ(title->getPosition(), Vec2(32, 32));
+    button->setTitle("Buy");  // the title node is not a label: only kept
+    EXPECT_EQ(button->getTitleLabel(), title);
+    EXPECT_EQ(button->getTitle(), "Buy");
     button->setPosition(100, 100);
     scene->addChild(button);
     std::vector<std::string> events;
