@@ -65,6 +65,9 @@ public:
     // A new frame (autoreleased) of what the sprite shows now.
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
+    // The file or frame name it was last given ("" after a texture or frame
+    // object was given directly), for tools that describe a scene.
+    std::string getDescriptionPicture() const override { return _pictureName; }
     // Whether it shows nothing for want of a picture.
     bool isEmpty() const { return !_texture || _rect.isEmpty(); }
 
@@ -95,6 +98,7 @@ protected:
     bool _flippedX = false;
     bool _flippedY = false;
     BlendFunc _blend = BlendFunc::NORMAL;
+    std::string _pictureName;
 };
 
 }  // namespace kiln
