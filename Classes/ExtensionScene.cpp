@@ -6,20 +6,25 @@
 #include "Dialog.h"
 #include "GameDefine.h"
 #include "GameUIEvent.h"
+// The button bar and the hint layer are being finished beside this file;
+// until they are in, screens are built without them.
+#if __has_include("GameUILayoutLayer.h")
 #include "GameUILayoutLayer.h"
+#define BAKEWISE_HAS_BUTTON_BAR 1
+#endif
+#if __has_include("GuideLayer.h")
 #include "GuideLayer.h"
+#define BAKEWISE_HAS_GUIDE_LAYER 1
+#endif
 #include "KeypadDispatchCenter.h"
 #include "MenuLayer.h"
 #include "SceneManager.h"
 #include "Scenes/Start/HomeScene.h"
+#include "kiln/armature/ArmatureDataManager.h"
 #include "kiln/director/Director.h"
 #include "kiln/event/NotificationCenter.h"
 #include "kiln/node/Scene.h"
 #include "kiln/ui/Button.h"
-#if __has_include("kiln/armature/ArmatureDataManager.h")
-#include "kiln/armature/ArmatureDataManager.h"
-#define BAKEWISE_HAS_ARMATURES 1
-#endif
 
 using namespace kiln;
 
@@ -29,9 +34,7 @@ ExtensionScene::ExtensionScene()
     // running node holds goes. Armature definitions go in any case; every
     // screen loads the ones it shows again.
     Director::getInstance()->purgeCachedData();
-#ifdef BAKEWISE_HAS_ARMATURES
     ArmatureDataManager::destroyInstance();
-#endif
 }
 
 ExtensionScene::~ExtensionScene() { NotificationCenter::getInstance()->removeAllObservers(this); }
@@ -52,14 +55,17 @@ bool ExtensionScene::init()
     uiLayer->setLocalZOrder(200);
     addChild(uiLayer);
 
+#ifdef BAKEWISE_HAS_BUTTON_BAR
     uiLayoutLayer = GameUILayoutLayer::create();
     uiLayer->addChild(uiLayoutLayer);
     uiLayoutLayer->setLocalZOrder(10);
     uiLayoutLayer->buttonCallback = [this](ui::Button* button) { onButtonCallback(button); };
-
+#endif
+#ifdef BAKEWISE_HAS_GUIDE_LAYER
     guideLayer = GuideLayer::create();
     uiLayer->addChild(guideLayer);
     guideLayer->setLocalZOrder(20);
+#endif
     return true;
 }
 

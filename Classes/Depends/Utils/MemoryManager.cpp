@@ -1,11 +1,8 @@
 #include "Depends/Utils/MemoryManager.h"
 
+#include "kiln/armature/ArmatureDataManager.h"
 #include "kiln/base/Log.h"
 #include "kiln/texture/TextureCache.h"
-#if __has_include("kiln/armature/ArmatureDataManager.h")
-#include "kiln/armature/ArmatureDataManager.h"
-#define BAKEWISE_HAS_ARMATURES 1
-#endif
 
 using namespace kiln;
 
@@ -25,9 +22,7 @@ void MemoryManager::cleanArmature(std::string key)
         return;
     for (const std::string& path : found->second) {
         log("====remove Armature Data %s", path.c_str());
-#ifdef BAKEWISE_HAS_ARMATURES
         ArmatureDataManager::getInstance()->removeArmatureFileInfo(path);
-#endif
     }
 }
 
