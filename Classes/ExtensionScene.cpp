@@ -6,15 +6,12 @@
 #include "Dialog.h"
 #include "GameDefine.h"
 #include "GameUIEvent.h"
-// The button bar and the hint layer are being finished beside this file;
-// until they are in, screens are built without them.
-#if __has_include("GameUILayoutLayer.h")
+#include "GuideLayer.h"
+// The button bar is being finished beside this file; until it is in,
+// screens are built without it.
+#if __has_include("GameUILayoutLayer.cpp")
 #include "GameUILayoutLayer.h"
 #define BAKEWISE_HAS_BUTTON_BAR 1
-#endif
-#if __has_include("GuideLayer.h")
-#include "GuideLayer.h"
-#define BAKEWISE_HAS_GUIDE_LAYER 1
 #endif
 #include "KeypadDispatchCenter.h"
 #include "MenuLayer.h"
@@ -61,11 +58,9 @@ bool ExtensionScene::init()
     uiLayoutLayer->setLocalZOrder(10);
     uiLayoutLayer->buttonCallback = [this](ui::Button* button) { onButtonCallback(button); };
 #endif
-#ifdef BAKEWISE_HAS_GUIDE_LAYER
     guideLayer = GuideLayer::create();
     uiLayer->addChild(guideLayer);
     guideLayer->setLocalZOrder(20);
-#endif
     return true;
 }
 
