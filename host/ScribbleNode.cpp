@@ -4,37 +4,18 @@
 #include <new>
 
 #include "kiln/base/Log.h"
-#include "kiln/image/Image.h"
-#include "kiln/platform/FileUtils.h"
+#include "kiln/texture/TextureCache.h"
 
 using kiln::AffineTransform;
 using kiln::Vec2;
 
 namespace {
 
-kiln::Texture2D* loadTexture(const std::string& picture)
+// Shared with every other user of the picture; none (and a log line) when
+// it cannot be loaded.
+kiln::RefPtr<kiln::Texture2D> loadTexture(const std::string& picture)
 {
-    std::string path = kiln::FileUtils::getInstance()->fullPathForFilename(picture);
-    if (path.empty()) {
-        kiln::log("ScribbleNode: missing picture %s", picture.c_str());
-        return nullptr;
-    }
-    kiln::Image image;
-    if (!image.initWithImageFile(path))
-        return nullptr;
-    auto* texture = new (std::nothrow) kiln::Texture2D();
-    if (!texture)
-        return nullptr;
-    texture->initWithImage(&image);
-    return texture;  // the caller adopts the reference
-}
-
-kiln::RefPtr<kiln::Texture2D> adopt(kiln::Texture2D* texture)
-{
-    kiln::RefPtr<kiln::Texture2D> held(texture);
-    if (texture)
-        texture->release();
-    return held;
+    return kiln::RefPtr<kiln::Texture2D>(kiln::TextureCache::getInstance()->addImage(picture));
 }
 
 }  // namespace
@@ -76,7 +57,7 @@ void ScribbleNode::useBrush(const std::string& picture, int type, float scale)
         kiln::log("ScribbleNode: brush scale %g refused, using 1", scale);
         scale = 1.0f;
     }
-    _brush = adopt(loadTexture(picture));
+    _brush = loadTexture(picture);
     _brushScale = scale;
     if (_brush && !_brush->isEmpty()) {
         int w = static_cast<int>(std::ceil(_brush->getPixelsWide() * scale));
@@ -91,7 +72,7 @@ void ScribbleNode::useBrush(const std::string& picture, int type, float scale)
 void ScribbleNode::useTarget(const std::string& picture)
 {
     useTarget(static_cast<kiln::Node*>(nullptr));
-    _targetPicture = adopt(loadTexture(picture));
+    _targetPicture = loadTexture(picture);
 }
 
 void ScribbleNode::useTarget(kiln::Node* target)

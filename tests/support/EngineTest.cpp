@@ -9,6 +9,7 @@
 #include "kiln/app/InputQueue.h"
 #include "kiln/base/AutoreleasePool.h"
 #include "kiln/event/KeyCode.h"
+#include "kiln/render/SceneRenderer.h"
 
 using kiln::InputQueue;
 
@@ -134,3 +135,9 @@ void EngineTest::enterBackground() { _driver->enterBackground(); }
 void EngineTest::enterForeground() { _driver->enterForeground(); }
 
 void EngineTest::seedRandom(uint64_t seed) { harness::seedRandomSources(seed); }
+
+bool EngineTest::screenshot(const std::string& path)
+{
+    const bool absolute = !path.empty() && path[0] == '/';
+    return kiln::SceneRenderer::captureScreen(absolute ? path : _writablePath + path);
+}

@@ -61,6 +61,12 @@ protected:
     void enterBackground();
     void enterForeground();
 
+    // --- pictures ---
+    // A PNG of what the window shows now (the running scene or transition),
+    // at the window's pixel size. A relative path goes in the writable
+    // folder. False when nothing could be written.
+    bool screenshot(const std::string& path);
+
     // --- environment ---
     void seedRandom(uint64_t seed);
     const std::string& assetRoot() const { return _assetRoot; }

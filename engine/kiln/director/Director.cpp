@@ -14,6 +14,7 @@
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/NotificationCenter.h"
 #include "kiln/node/Scene.h"
+#include "kiln/render/Renderer.h"
 #include "kiln/scheduler/ActionManager.h"
 #include "kiln/scheduler/Scheduler.h"
 
@@ -30,7 +31,8 @@ Director::Director()
     : _scheduler(new Scheduler()),
       _actionManager(new ActionManager()),
       _eventDispatcher(new EventDispatcher()),
-      _inputQueue(new InputQueue())
+      _inputQueue(new InputQueue()),
+      _renderer(new Renderer())
 {
 }
 
@@ -72,6 +74,8 @@ void Director::reset()
         scene->release();
 
     _inputQueue->clear();
+    // Targets left open and commands left pending go with the old screens.
+    _renderer = std::make_unique<Renderer>();
     _eventDispatcher->removeAllEventListeners();
     _eventDispatcher->setEnabled(true);
     _actionManager->removeAll();

@@ -12,6 +12,7 @@ class ActionManager;
 class EventDispatcher;
 class GLView;
 class InputQueue;
+class Renderer;
 class Scene;
 class Scheduler;
 class TransitionScene;
@@ -52,6 +53,9 @@ public:
     ActionManager* getActionManager() const { return _actionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
     InputQueue* getInputQueue() const { return _inputQueue.get(); }
+    // What nodes draw into: render textures, screenshots and the window's
+    // frames all record through it. Nothing is drawn unless one of them asks.
+    Renderer* getRenderer() const { return _renderer.get(); }
 
     // --- frames ---
     void mainLoop();
@@ -148,6 +152,7 @@ private:
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     std::unique_ptr<InputQueue> _inputQueue;
+    std::unique_ptr<Renderer> _renderer;
 
     float _interval = kDefaultInterval;
     float _deltaTime = kDefaultInterval;

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "kiln/director/Director.h"
+#include "kiln/render/Renderer.h"
 
 namespace kiln {
 
@@ -47,6 +48,14 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height)
     setOpacity(color.a);
     setContentSize(Size(width, height));
     return true;
+}
+
+void LayerColor::draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity, const Color3B& color)
+{
+    const Size& size = getContentSize();
+    if (!renderer || size.width <= 0 || size.height <= 0)
+        return;
+    renderer->drawSolidRect(transform, size, Color4B(color, opacity), _blend);
 }
 
 }  // namespace kiln

@@ -41,7 +41,9 @@ Sprite* Sprite::create(const std::string& filename, const Rect& rect)
             log("missing picture %s", filename.c_str());
             return s->init();
         }
-        return s->initWithTexture(texture, rect, false);
+        const bool ok = s->initWithTexture(texture, rect, false);
+        s->_pictureName = filename;
+        return ok;
     });
 }
 
@@ -74,7 +76,10 @@ Sprite* Sprite::createWithSpriteFrameName(const std::string& name)
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
     if (!frame)
         log("missing sprite frame %s", name.c_str());
-    return createWithSpriteFrame(frame);
+    Sprite* sprite = createWithSpriteFrame(frame);
+    if (sprite)
+        sprite->_pictureName = name;
+    return sprite;
 }
 
 bool Sprite::init()
@@ -130,10 +135,12 @@ void Sprite::setTexture(const std::string& filename)
     if (!texture)
         log("missing picture %s", filename.c_str());
     setTexture(texture);
+    _pictureName = filename;
 }
 
 void Sprite::setTexture(Texture2D* texture)
 {
+    _pictureName.clear();
     if (!texture) {
         becomeEmpty();
         return;
@@ -157,6 +164,7 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 
 void Sprite::setSpriteFrame(SpriteFrame* frame)
 {
+    _pictureName.clear();
     if (!frame) {
         becomeEmpty();
         return;
@@ -178,6 +186,14 @@ void Sprite::setSpriteFrame(const std::string& name)
     if (!frame)
         log("missing sprite frame %s", name.c_str());
     setSpriteFrame(frame);
+    _pictureName = name;
+}
+
+std::string Sprite::getDescriptionPicture() const
+{
+    if (!_pictureName.empty())
+        return _pictureName;
+    return _texture ? TextureCache::getInstance()->getKeyForTexture(_texture.get()) : std::string();
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const

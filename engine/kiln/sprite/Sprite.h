@@ -80,6 +80,9 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity,
               const Color3B& color) override;
+    // The file or frame name it was last given; for a picture given as a
+    // texture or frame object, the texture cache's key of its texture.
+    std::string getDescriptionPicture() const override;
 
 protected:
     Sprite() = default;
@@ -95,6 +98,7 @@ protected:
     bool _flippedX = false;
     bool _flippedY = false;
     BlendFunc _blend = BlendFunc::NORMAL;
+    std::string _pictureName;  // as given to setTexture / setSpriteFrame by name
 };
 
 }  // namespace kiln

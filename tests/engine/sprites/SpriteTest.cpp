@@ -65,6 +65,7 @@ TEST_F(SpriteTest, SizeAnchorAndChangingThePictureResetsTheRectangle)
     Sprite* sprite = Sprite::create("quad.png");
     EXPECT_EQ(sprite->getContentSize(), Size(2, 2));
     EXPECT_EQ(sprite->getAnchorPoint(), Vec2(0.5f, 0.5f));
+    EXPECT_EQ(sprite->getDescriptionPicture(), "quad.png");
 
     sprite->setTextureRect(Rect(0, 0, 1, 2));
     EXPECT_EQ(sprite->getContentSize(), Size(1, 2));
@@ -77,6 +78,9 @@ TEST_F(SpriteTest, SizeAnchorAndChangingThePictureResetsTheRectangle)
     EXPECT_EQ(other->getTexture(), sprite->getTexture());
     EXPECT_EQ(other->getContentSize(), Size(4, 1));
     EXPECT_TRUE(other->isFrameDisplayed(sprite->getSpriteFrame()));
+    EXPECT_EQ(sprite->getDescriptionPicture(), "wide.png");
+    // Given a frame object, it names the texture's cache key instead.
+    EXPECT_EQ(other->getDescriptionPicture(), writablePath() + "wide.png");
 }
 
 // Canvas rows count from the bottom: (0, 0) is the picture's lower left.
