@@ -16,9 +16,10 @@ fi
 
 out="$root/out"
 # A fresh writable folder each time, so the run plays the same way again.
-rm -rf "$out/shots" "$out/writable" "$out/trace.jsonl"
+rm -rf "$out/shots" "$out/writable" "$out/album" "$out/trace.jsonl"
 mkdir -p "$out/shots" "$out/writable"
 "$program" --headless --input "$root/desktop/scripts/playthrough.txt" \
-  --shots "$out/shots" --trace "$out/trace.jsonl" --writable "$out/writable" "$@"
+  --shots "$out/shots" --trace "$out/trace.jsonl" --writable "$out/writable" \
+  --album "$out/album" "$@"
 echo "screenshots: $out/shots"
 echo "trace:       $out/trace.jsonl"

@@ -9,11 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "DeviceInfo.h"
 #include "NodeSelector.h"
+#include "RuntimePermissionManager.h"
 #include "ScreenCapture.h"
 #include "SdlWindowView.h"
 #include "TracingAudioBackend.h"
 #include "TreeDumper.h"
+#include "VKXInternalLibManager.h"
 #include "kiln/app/AppDriver.h"
 #include "kiln/app/Application.h"
 #include "kiln/app/HeadlessView.h"
@@ -156,14 +159,10 @@ bool DesktopHost::setUp()
 
 void DesktopHost::applyHostSettings()
 {
-    // The host services (runtime permissions, the album, the screen
-    // diagonal) take these settings once they are part of the build:
-    //   _options.permissions  -> the answer to permission requests
-    //   _options.albumDir     -> where album saves go (empty: the default)
-    //   _options.diagonal     -> the diagonal the device reports
-    if (_options.permissions == Options::Permissions::REFUSE || !_options.albumDir.empty() ||
-        _options.diagonalGiven)
-        kiln::log("desktop: --permissions, --album and --diagonal are not handed on yet");
+    RuntimePermissionManager::getInstance()->setAnswer(_options.permissions == Options::Permissions::GRANT);
+    if (!_options.albumDir.empty())
+        VKXInternalLibManager::getInstance()->setPicturesFolder(_options.albumDir);
+    DeviceInfo::setDiagonal(static_cast<float>(_options.diagonal));
 }
 
 void DesktopHost::tearDown()

@@ -47,7 +47,8 @@ public:
     // $BAKEWISE_ASSETS, else the build's generated folder next to the program.
     static std::string defaultAssetDir();
 
-    // Hands --permissions, --album and --diagonal to the host services.
+    // Hands --permissions, --album (the folder album folders go into) and
+    // --diagonal to the host services.
     void applyHostSettings();
 
     // Draws the running scene and saves it as a PNG; false when it could not.

@@ -5,7 +5,10 @@
 #include "EngineTest.h"
 #include "NodeSelector.h"
 #include "TreeDumper.h"
+#include "kiln/image/Texture2D.h"
 #include "kiln/node/Scene.h"
+#include "kiln/sprite/Sprite.h"
+#include "kiln/texture/TextureCache.h"
 
 using desktop::NodeSelector;
 using desktop::TreeDumper;
@@ -157,4 +160,27 @@ TEST_F(NodeSelectorTest, TreeDumpDescribesEveryNode)
     EXPECT_EQ(p["wx"], TreeDumper::rounded(world.x));
     EXPECT_EQ(p["wy"], TreeDumper::rounded(world.y));
     EXPECT_TRUE(p["children"].empty());
+}
+
+TEST_F(NodeSelectorTest, SpritesNameTheirPicture)
+{
+    kiln::Scene* scene = kiln::Scene::create();
+    kiln::Sprite* yes = kiln::Sprite::create("dialog/btn_yes.png");
+    ASSERT_NE(yes, nullptr);
+    ASSERT_FALSE(yes->isEmpty());
+    yes->setPosition(320, 480);
+    scene->addChild(yes);
+    EXPECT_EQ(yes->getDescriptionPicture(), "dialog/btn_yes.png");
+    EXPECT_EQ(NodeSelector("pic:btn_yes.png").findTopmost(scene), yes);
+
+    // Given as a texture, the sprite names the file the texture came from.
+    kiln::Texture2D* texture = kiln::TextureCache::getInstance()->addImage("dialog/btn_no.png");
+    ASSERT_NE(texture, nullptr);
+    kiln::Sprite* no = kiln::Sprite::createWithTexture(texture);
+    scene->addChild(no);
+    EXPECT_EQ(NodeSelector("pic:dialog/btn_no.png").findTopmost(scene), no);
+
+    kiln::Vec2 centre = NodeSelector::worldCentre(*yes);
+    EXPECT_FLOAT_EQ(centre.x, 320);
+    EXPECT_FLOAT_EQ(centre.y, 480);
 }

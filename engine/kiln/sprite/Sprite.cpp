@@ -189,6 +189,13 @@ void Sprite::setSpriteFrame(const std::string& name)
     _pictureName = name;
 }
 
+std::string Sprite::getDescriptionPicture() const
+{
+    if (!_pictureName.empty())
+        return _pictureName;
+    return _texture ? TextureCache::getInstance()->getKeyForTexture(_texture.get()) : std::string();
+}
+
 SpriteFrame* Sprite::getSpriteFrame() const
 {
     return SpriteFrame::createWithTexture(_texture.get(), _rect, _rectRotated, _unflippedOffset, getContentSize());

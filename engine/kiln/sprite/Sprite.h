@@ -65,9 +65,6 @@ public:
     // A new frame (autoreleased) of what the sprite shows now.
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
-    // The file or frame name it was last given ("" after a texture or frame
-    // object was given directly), for tools that describe a scene.
-    std::string getDescriptionPicture() const override { return _pictureName; }
     // Whether it shows nothing for want of a picture.
     bool isEmpty() const { return !_texture || _rect.isEmpty(); }
 
@@ -83,6 +80,9 @@ public:
 
     void draw(Renderer* renderer, const AffineTransform& transform, uint8_t opacity,
               const Color3B& color) override;
+    // The file or frame name it was last given; for a picture given as a
+    // texture or frame object, the texture cache's key of its texture.
+    std::string getDescriptionPicture() const override;
 
 protected:
     Sprite() = default;
@@ -98,7 +98,7 @@ protected:
     bool _flippedX = false;
     bool _flippedY = false;
     BlendFunc _blend = BlendFunc::NORMAL;
-    std::string _pictureName;
+    std::string _pictureName;  // as given to setTexture / setSpriteFrame by name
 };
 
 }  // namespace kiln

@@ -79,7 +79,8 @@ TEST_F(SpriteTest, SizeAnchorAndChangingThePictureResetsTheRectangle)
     EXPECT_EQ(other->getContentSize(), Size(4, 1));
     EXPECT_TRUE(other->isFrameDisplayed(sprite->getSpriteFrame()));
     EXPECT_EQ(sprite->getDescriptionPicture(), "wide.png");
-    EXPECT_EQ(other->getDescriptionPicture(), "");
+    // Given a frame object, it names the texture's cache key instead.
+    EXPECT_EQ(other->getDescriptionPicture(), writablePath() + "wide.png");
 }
 
 // Canvas rows count from the bottom: (0, 0) is the picture's lower left.
