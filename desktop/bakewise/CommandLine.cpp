@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "kiln/platform/UrlOpener.h"
+
 namespace desktop {
 
 namespace {
@@ -125,6 +127,11 @@ bool CommandLine::parse(const std::vector<std::string>& args, Options& options, 
              options.diagonalGiven = true;
              return parseDouble(v, options.diagonal) && options.diagonal > 0;
          }},
+        {"--privacy-url",
+         [&](const std::string& v) {
+             options.privacyUrl = v;
+             return kiln::UrlOpener::isAllowed(v);
+         }},
     };
 
     for (size_t i = 0; i < args.size(); ++i) {
@@ -198,6 +205,9 @@ std::string CommandLine::usage()
            "  --permissions grant|refuse   answer to runtime permission requests\n"
            "  --album DIR            folder that album saves go to\n"
            "  --diagonal INCHES      screen diagonal reported to the game (default 6.0)\n"
+           "  --privacy-url URL      http(s) address of the privacy page, stored as the\n"
+           "                         game's \"privacy_url\" setting\n"
+           "                         (default https://example.com/bakewise/privacy)\n"
            "  --help                 this text\n"
            "\n"
            "Headless without --seconds or --frames, the run ends one second after the\n"

@@ -26,6 +26,7 @@ struct Options {
     std::string albumDir;          // --album (empty: the pictures folder)
     bool diagonalGiven = false;
     double diagonal = 6.0;         // --diagonal, inches
+    std::string privacyUrl;        // --privacy-url (empty: the stored or default address)
     bool help = false;
 
     // The frame after which the run stops, or -1 when only the game or the

@@ -12,6 +12,7 @@
 #include "DeviceInfo.h"
 #include "NodeSelector.h"
 #include "RuntimePermissionManager.h"
+#include "Scenes/Start/PrivacyPage.h"
 #include "ScreenCapture.h"
 #include "SdlWindowView.h"
 #include "TracingAudioBackend.h"
@@ -31,6 +32,7 @@
 #include "kiln/node/Scene.h"
 #include "kiln/platform/FileUtils.h"
 #include "kiln/platform/UrlOpener.h"
+#include "kiln/platform/UserDefault.h"
 #include "kiln/render/Canvas.h"
 #include "kiln/render/RenderTarget.h"
 
@@ -163,6 +165,10 @@ void DesktopHost::applyHostSettings()
     if (!_options.albumDir.empty())
         VKXInternalLibManager::getInstance()->setPicturesFolder(_options.albumDir);
     DeviceInfo::setDiagonal(static_cast<float>(_options.diagonal));
+    // The game reads the address from its stored settings, so it stays for
+    // later runs that do not name one.
+    if (!_options.privacyUrl.empty())
+        kiln::UserDefault::getInstance()->setStringForKey(PrivacyPage::kSettingKey, _options.privacyUrl);
 }
 
 void DesktopHost::tearDown()

@@ -48,7 +48,8 @@ public:
     static std::string defaultAssetDir();
 
     // Hands --permissions, --album (the folder album folders go into) and
-    // --diagonal to the host services.
+    // --diagonal to the host services, and stores --privacy-url as the
+    // game's privacy address.
     void applyHostSettings();
 
     // Draws the running scene and saves it as a PNG; false when it could not.

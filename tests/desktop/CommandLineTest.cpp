@@ -79,6 +79,8 @@ TEST(CommandLine, WrongCommandLinesAreRefused)
         {"--size", "640x960x2"},
         {"--permissions", "maybe"},
         {"--diagonal", "0"},
+        {"--privacy-url", "file:///etc/passwd"},
+        {"--privacy-url", ""},
         {"--shot-every", "0", "--shots", "d"},
         {"--shot-every", "5"},            // nowhere to put them
         {"--seed", "-1"},
