@@ -11,6 +11,7 @@
 #include "GameDefine.h"
 #include "GameUILayoutLayer.h"
 #include "SceneManager.h"
+#include "Scenes/Decorate/DecorateManager.h"
 #include "ScreenFactory.h"
 #include "Scenes/Start/AnimationScene.h"
 #include "Scenes/Start/PrivacyPage.h"
@@ -75,7 +76,8 @@ bool HomeScene::init()
     if (!ExtensionScene::init())
         return false;
     _initData();
-    // Reset the decorated cookie here once the decorating side is in.
+    // A new food starts with no decorated cookie left over.
+    DecorateManager::getInstance()->reset();
 
     Sprite* background = Sprite::create(localPath("start.jpg"));
     background->setPosition(Vec2(visibleSize.width / 2, visibleSize.height / 2));

@@ -10,6 +10,7 @@
 #include "GameUILayoutLayer.h"
 #include "RateUsManager.h"
 #include "SceneManager.h"
+#include "Scenes/Decorate/DecorateManager.h"
 #include "Scenes/Start/AnimationScene.h"
 #include "Scenes/Start/HomeScene.h"
 #include "Scenes/Start/PrivacyPage.h"
@@ -165,6 +166,21 @@ TEST_F(HomeSceneTest, TitleShowTimeline)
     EXPECT_FALSE(animation->isPlaying());
     runTo(8.0f);
     EXPECT_EQ(animation->getCurrentFrameIndex(), 305);
+}
+
+// Coming home drops whatever cookie was decorated before.
+TEST_F(HomeSceneTest, BuildingTheScreenResetsTheDecorations)
+{
+    DecorateManager* decorations = DecorateManager::getInstance();
+    Node* holder = Node::create();
+    holder->retain();
+    holder->addChild(decorations);
+    decorations->addChild(Node::create());
+    ASSERT_NE(HomeScene::create(), nullptr);
+    EXPECT_EQ(decorations->getParent(), nullptr);
+    EXPECT_EQ(decorations->getChildrenCount(), 0u);
+    EXPECT_FALSE(decorations->finishedEat());
+    holder->release();
 }
 
 TEST_F(HomeSceneTest, RegistersItsFilesUnderItsTypeName)
