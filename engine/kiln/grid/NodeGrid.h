@@ -20,7 +20,9 @@ class RenderTarget;
 // trace.
 //
 // The captured area is the grid rectangle when one is set, otherwise the
-// box around the visible subtree at the time of drawing (whole pixels).
+// box around the visible subtree's content at the time of drawing (whole
+// pixels). Nodes without a content size (particle systems) do not widen it:
+// give the node a grid rectangle when such children reach outside the rest.
 // When nothing needs pixels (no render target) nothing is captured. An area
 // larger than kMaxCaptureSide on a side is drawn without the effect (logged
 // once).
