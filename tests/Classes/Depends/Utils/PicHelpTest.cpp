@@ -75,6 +75,36 @@ TEST_F(PicHelpTest, EachColumnGivesItsHighestAndLowestOpaquePoint)
     EXPECT_EQ(bottoms.size(), 4u);
 }
 
+TEST_F(PicHelpTest, ARoundPictureIsTallestInTheMiddleAndSymmetricTopToBottom)
+{
+    // An 80 x 80 hard-edged disc on a transparent ground.
+    Sprite* disc = Sprite::create("content/common/icon.png");
+    ASSERT_EQ(disc->getContentSize(), Size(80, 80));
+    RenderTexture* rt = RenderTexture::create(80, 80);
+    disc->setPosition(40, 40);
+    rt->beginWithClear(1, 1, 1, 0);
+    rt->drawNode(disc);
+    rt->end();
+
+    std::vector<int> tops, bottoms;
+    PicHelp::caluteImage(rt, tops, bottoms);
+    ASSERT_EQ(tops.size(), 80u);
+    EXPECT_EQ(tops[40], 80);
+    EXPECT_EQ(bottoms[40], 1);
+    for (int x = 0; x < 80; ++x) {
+        if (tops[x] == 0) {
+            EXPECT_EQ(bottoms[x], 0) << x;
+            continue;
+        }
+        EXPECT_EQ(tops[x] + bottoms[x], 81) << x;  // as high above the middle as below
+        EXPECT_EQ(tops[x], tops[79 - x]) << x;
+        if (x > 0 && x <= 40) {
+            EXPECT_GE(tops[x], tops[x - 1]) << x;
+        }
+    }
+    EXPECT_LT(tops[1], 60);
+}
+
 TEST_F(PicHelpTest, NoTextureEmptiesTheListsWithALogLine)
 {
     std::vector<int> tops{1, 2}, bottoms{3};
