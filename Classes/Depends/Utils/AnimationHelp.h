@@ -2,8 +2,10 @@
 #include <string>
 #include <vector>
 
+// Callers run the action or put it into sequences.
+#include "kiln/sprite/Animate.h"
+
 namespace kiln {
-class Animate;
 class SpriteFrame;
 }  // namespace kiln
 
