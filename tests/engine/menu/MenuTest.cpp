@@ -66,6 +66,7 @@ protected:
 TEST_F(MenuTest, ActivatesOnReleaseOverTheSameItemAndSwallowsTheTouch)
 {
     ASSERT_EQ(Size(160, 80), yes->getContentSize());
+    EXPECT_NE(std::string::npos, yes->getDescriptionPicture().find("btn_yes.png"));
     touchDown(0, 225, 200);
     stepFrames(1);
     EXPECT_TRUE(yes->isSelected());
