@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/menu/Menu.h"
 #include "kiln/menu/MenuItemImage.h"
 #include "kiln/menu/MenuItemSprite.h"
@@ -153,9 +154,11 @@ TEST_F(MenuTest, DisabledMenuItemOrHiddenMenuDoesNothingAndLetsTheTouchThrough)
 
 TEST_F(MenuTest, ACallbackMayRemoveItsMenu)
 {
+    RefPtr<Menu> held(menu);  // to look at it afterwards
     no->setCallback([this](Ref*) { menu->removeFromParent(); });
     tap(400, 200);
-    EXPECT_EQ(nullptr, menu->getParent());
+    EXPECT_EQ(nullptr, held->getParent());
+    EXPECT_EQ(1u, held->getReferenceCount());
     stepFrames(1);
 }
 
