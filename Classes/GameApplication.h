@@ -1,8 +1,10 @@
 #pragma once
 #include "kiln/app/Application.h"
 
-// The game's application object. For now it only sets up the view and runs
-// an empty scene; the loading screen takes its place once the screens exist.
+// The game's application object: sets up the surface, the frame rate and
+// the 640 x 960 design space at launch and starts the loading screen.
+// Background and foreground only stop and restart the frame loop; music and
+// effects go on as they were.
 class GameApplication : public kiln::Application {
 public:
     GameApplication() = default;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "kiln/node/Node.h"
+#include "kiln/ui/Widget.h"
 
 namespace kiln {
-class Ref;
 class Sprite;
 namespace ui {
 class Button;
@@ -104,9 +104,8 @@ protected:
     // A button showing `picture` in every state, reporting to this bar; it
     // has no parent yet.
     kiln::ui::Button* _createButton(const std::string& picture);
-    // Only a touch released on the button counts (the widget's touch-event
-    // phases, as ints: began 0, moved 1, ended 2, cancelled 3).
-    void _onButtonCallback(kiln::Ref* sender, int touchPhase);
+    // Only a touch released on the button counts.
+    void _onButtonCallback(kiln::Ref* sender, kiln::ui::Widget::TouchEventType touchPhase);
     // Wait `delay`, fade in over `duration`, then enable.
     void _showHomeButtonAnimation(kiln::ui::Button* button, float duration, float delay);
 
@@ -116,6 +115,8 @@ private:
     // The common start of the animated buttons: shown, enabled, tagged,
     // still and upright.
     kiln::ui::Button* prepareButton(kiln::ui::Button*& field, const std::string& picture, int tag);
-    void showAgainButton(kiln::ui::Button*& field, const std::string& picture, float dropFrom, float restY,
-                         bool animate);
+    // The eat-again and serve-again buttons (both tag 15): dropping in when
+    // animated, else standing at the layout point `still`.
+    void showAgainButton(kiln::ui::Button*& field, const std::string& picture, float restY, bool animate,
+                         const kiln::Vec2& still);
 };

@@ -15,8 +15,7 @@
 #include "kiln/event/Touch.h"
 #include "kiln/image/Image.h"
 #include "kiln/image/ImageColumnScan.h"
-#include "kiln/render/RenderTarget.h"
-#include "kiln/render/Renderer.h"
+#include "kiln/sprite/RenderTexture.h"
 #include "kiln/sprite/Sprite.h"
 
 using kiln::Vec2;
@@ -78,16 +77,19 @@ void AddSprinkle::caculatePos(const kiln::Size& area)
         kiln::log("AddSprinkle::caculatePos: empty area %gx%g", area.width, area.height);
         return;
     }
-    kiln::RenderTarget snapshot(w, h);
-    kiln::Renderer renderer;
+    kiln::RenderTexture* snapshot = kiln::RenderTexture::create(w, h);
+    if (!snapshot) {
+        kiln::log("AddSprinkle::caculatePos: no snapshot of %dx%d", w, h);
+        return;
+    }
     Vec2 position = _renderNode->getPosition();
     _renderNode->setPosition(w / 2.0f, h / 2.0f);
-    snapshot.beginWithClear(renderer, kiln::Color4F(1, 1, 1, 0));
-    _renderNode->visit(&renderer, kiln::AffineTransform::IDENTITY, 255, kiln::Color3B::WHITE);
-    snapshot.end(renderer);
+    snapshot->beginWithClear(1, 1, 1, 0);
+    snapshot->drawNode(_renderNode);
+    snapshot->end();
     _renderNode->setPosition(position);
 
-    kiln::Image* image = snapshot.newImage(true);
+    kiln::Image* image = snapshot->newImage(true);
     if (!image) {
         kiln::log("AddSprinkle::caculatePos: no memory for the snapshot");
         return;

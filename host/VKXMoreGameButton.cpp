@@ -4,9 +4,6 @@
 
 #include "kiln/base/Log.h"
 #include "kiln/director/Director.h"
-#include "kiln/event/EventDispatcher.h"
-#include "kiln/event/EventListenerTouchOneByOne.h"
-#include "kiln/event/Touch.h"
 
 VKXMoreGameButton* VKXMoreGameButton::create(bool flag)
 {
@@ -21,41 +18,13 @@ VKXMoreGameButton* VKXMoreGameButton::create(bool flag)
 
 bool VKXMoreGameButton::initWithFlag(bool flag)
 {
-    // A missing picture leaves an empty (untouchable) button, not a crash.
-    if (!initWithFile(kPicture) && !init())
+    // A missing picture leaves an empty button that takes no touch.
+    if (!init(kPicture, "", "", TextureResType::LOCAL))
         return false;
     _flag = flag;
-    _listener = kiln::EventListenerTouchOneByOne::create();
-    _listener->retain();
-    _listener->setSwallowTouches(true);
-    _listener->onTouchBegan = [this](kiln::Touch* touch, kiln::Event*) { return isShownOnStage() && hits(touch); };
-    _listener->onTouchEnded = [this](kiln::Touch* touch, kiln::Event*) {
-        if (hits(touch))
-            click();
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(_listener, this);
+    setPressedActionEnabled(true);
+    addClickEventListener([this](kiln::Ref*) { click(); });
     return true;
-}
-
-VKXMoreGameButton::~VKXMoreGameButton()
-{
-    if (_listener)
-        _listener->release();
-}
-
-bool VKXMoreGameButton::isShownOnStage() const
-{
-    for (const kiln::Node* n = this; n; n = n->getParent())
-        if (!n->isVisible())
-            return false;
-    return true;
-}
-
-bool VKXMoreGameButton::hits(kiln::Touch* touch) const
-{
-    kiln::Vec2 p = convertTouchToNodeSpace(touch);
-    const kiln::Size& size = getContentSize();
-    return p.x >= 0 && p.y >= 0 && p.x < size.width && p.y < size.height;
 }
 
 void VKXMoreGameButton::click()

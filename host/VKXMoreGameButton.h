@@ -1,17 +1,11 @@
 #pragma once
 #include <functional>
 
-#include "kiln/sprite/Sprite.h"
+#include "kiln/ui/Button.h"
 
-namespace kiln {
-class EventListenerTouchOneByOne;
-}
-
-// The cross-promotion button: a small picture ("host/more_games.png") that
-// logs its click and calls the click callback. It claims and swallows a
-// touch that begins on it while it and its ancestors are shown; a touch
-// released on it is a click.
-class VKXMoreGameButton : public kiln::Sprite {
+// The cross-promotion button: a small picture button ("host/more_games.png",
+// zooming while pressed) that logs its click and calls the click callback.
+class VKXMoreGameButton : public kiln::ui::Button {
 public:
     static constexpr const char* kPicture = "host/more_games.png";
     static constexpr int kZOrder = 9999;
@@ -20,7 +14,6 @@ public:
     // screen false); both look the same on the desktop. Kept for inspection.
     static VKXMoreGameButton* create(bool flag);
     bool initWithFlag(bool flag);
-    ~VKXMoreGameButton() override;
 
     void setClickCall(const std::function<void()>& callback) { _clickCall = callback; }
     // Adds the button to the parent at z-order 9999 with its lower-right
@@ -37,11 +30,7 @@ protected:
     VKXMoreGameButton() = default;
 
 private:
-    bool isShownOnStage() const;
-    bool hits(kiln::Touch* touch) const;
-
     std::function<void()> _clickCall;
     bool _flag = false;
     int _clicks = 0;
-    kiln::EventListenerTouchOneByOne* _listener = nullptr;  // retained
 };

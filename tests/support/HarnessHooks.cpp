@@ -1,5 +1,6 @@
 #include "HarnessHooks.h"
 
+#include "kiln/armature/ArmatureDataManager.h"
 #include "kiln/audio/AudioEngine.h"
 #include "kiln/base/Random.h"
 #include "kiln/platform/FileUtils.h"
@@ -8,6 +9,15 @@
 #include "kiln/texture/TextureCache.h"
 
 namespace harness {
+namespace {
+// Pictures, frames and armature definitions of one test never leak into the next.
+void dropCaches()
+{
+    kiln::ArmatureDataManager::destroyInstance();
+    kiln::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    kiln::TextureCache::getInstance()->removeAllTextures();
+}
+}  // namespace
 
 void setUpFiles(const std::string& assetRoot, const std::string& writablePath)
 {
@@ -18,15 +28,12 @@ void setUpFiles(const std::string& assetRoot, const std::string& writablePath)
     kiln::UserDefault::destroyInstance();
     kiln::UserDefault::setFilePath(writablePath + "UserDefault.xml");
     kiln::AudioEngine::destroyInstance();
-    // Pictures and frames of an earlier test must not answer for this one's.
-    kiln::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    kiln::TextureCache::getInstance()->removeAllTextures();
+    dropCaches();
 }
 
 void tearDownFiles()
 {
-    kiln::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    kiln::TextureCache::getInstance()->removeAllTextures();
+    dropCaches();
     kiln::AudioEngine::destroyInstance();
     kiln::UserDefault::destroyInstance();
     kiln::UserDefault::setFilePath("");

@@ -2,6 +2,7 @@
 
 #include "kiln/armature/ArmatureDataManager.h"
 #include "kiln/base/Log.h"
+#include "kiln/sprite/Sprite.h"
 
 namespace kiln {
 
@@ -111,11 +112,15 @@ void Armature::updateBoneTransforms() const
 
 Node* Armature::makeDisplayNode(const DisplayData& data)
 {
-    if (data.kind == DisplayData::Kind::EMPTY)
-        return nullptr;
-    Node* node = Node::create();
-    node->setName(data.name);
-    return node;
+    switch (data.kind) {
+    case DisplayData::Kind::FRAME:
+        return Sprite::createWithSpriteFrameName(data.name);
+    case DisplayData::Kind::IMAGE:
+        return Sprite::create(data.name);
+    case DisplayData::Kind::EMPTY:
+        break;
+    }
+    return nullptr;
 }
 
 void Armature::onEnter()

@@ -7,6 +7,7 @@
 #include "kiln/base/Log.h"
 #include "kiln/node/Node.h"
 #include "kiln/platform/FileUtils.h"
+#include "kiln/sprite/Scale9Sprite.h"
 #include "kiln/sprite/Sprite.h"
 #include "kiln/sprite/SpriteFrameCache.h"
 #include "kiln/ui/Button.h"
@@ -160,6 +161,20 @@ Node* makeSprite(const Fields& f)
     return sprite;
 }
 
+Node* makeScale9Sprite(const Fields& f)
+{
+    std::string file;
+    f.string("file", file);
+    float r[4] = {0, 0, 0, 0};
+    f.numbers("capInsets", 4, r);
+    Rect insets(r[0], r[1], r[2], r[3]);
+    if (file.empty())
+        return Scale9Sprite::create();
+    if (resType(f) == ui::Widget::TextureResType::PLIST)
+        return Scale9Sprite::createWithSpriteFrameName(file, insets);
+    return Scale9Sprite::create(file, insets);
+}
+
 Node* makeButton(const Fields& f)
 {
     std::string normal, pressed, disabled;
@@ -186,6 +201,8 @@ Node* makeNode(const std::string& type, const Fields& f, const std::string& sour
         return makeSprite(f);
     if (type == "Button")
         return makeButton(f);
+    if (type == "Scale9Sprite")
+        return makeScale9Sprite(f);
     if (type != "Node")
         log("layout %s: %s: unknown type \"%s\"; made a plain node", source.c_str(), f.where().c_str(),
             type.c_str());

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "kiln/label/Label.h"
 #include "kiln/sprite/Sprite.h"
 
 namespace kiln::ui {
@@ -123,6 +124,48 @@ void Button::layoutRenderers()
         renderer->setAnchorPoint(Vec2(0.5f, 0.5f));
         renderer->setPosition(centre);
     }
+    if (_titleRenderer)
+        _titleRenderer->setPosition(centre);
+}
+
+Label* Button::titleRenderer()
+{
+    if (!_titleRenderer) {
+        _titleRenderer = Label::createWithTTF("", _titleFont, _titleFontSize);
+        if (!_titleRenderer)
+            return nullptr;
+        Node::addChild(_titleRenderer, -1);
+        layoutRenderers();
+    }
+    return _titleRenderer;
+}
+
+void Button::setTitleText(const std::string& text)
+{
+    if (Label* title = titleRenderer())
+        title->setString(text);
+}
+
+std::string Button::getTitleText() const { return _titleRenderer ? _titleRenderer->getString() : std::string(); }
+
+void Button::setTitleFontName(const std::string& fontFile)
+{
+    _titleFont = fontFile;
+    if (_titleRenderer)
+        _titleRenderer->setTTF(fontFile, _titleFontSize);
+}
+
+void Button::setTitleFontSize(float size)
+{
+    _titleFontSize = size;
+    if (_titleRenderer)
+        _titleRenderer->setFontSize(size);
+}
+
+void Button::setTitleColor(const Color3B& color)
+{
+    if (Label* title = titleRenderer())
+        title->setColor(color);
 }
 
 Sprite* Button::getShownRenderer() const

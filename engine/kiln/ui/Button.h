@@ -4,6 +4,7 @@
 #include "kiln/ui/Widget.h"
 
 namespace kiln {
+class Label;
 class Sprite;
 }
 
@@ -40,6 +41,8 @@ public:
     void loadTextureDisabled(const std::string& disabled, TextureResType type = TextureResType::LOCAL);
     // The names last given (also when they could not be loaded).
     const std::string& getNormalFile() const { return _normalFile; }
+    // Tools that describe a scene name a button by its normal picture.
+    std::string getDescriptionPicture() const override { return _normalFile; }
     const std::string& getPressedFile() const { return _pressedFile; }
     const std::string& getDisabledFile() const { return _disabledFile; }
 
@@ -57,6 +60,19 @@ public:
     // The picture node now shown.
     Sprite* getShownRenderer() const;
 
+    // --- title (optional) ---
+    // A label centred on the button, made on first use, above the pictures.
+    // An empty font name uses the text layer's own face.
+    void setTitleText(const std::string& text);
+    std::string getTitleText() const;
+    void setTitleFontName(const std::string& fontFile);
+    const std::string& getTitleFontName() const { return _titleFont; }
+    void setTitleFontSize(float size);
+    float getTitleFontSize() const { return _titleFontSize; }
+    void setTitleColor(const Color3B& color);
+    // None until a title is set.
+    Label* getTitleRenderer() const { return _titleRenderer; }
+
     // The colour a normal picture takes for a disabled button without its own.
     static const Color3B DISABLED_TINT;
 
@@ -67,6 +83,7 @@ protected:
     void onEnabledChanged() override { updateLook(); }
     void loadInto(Sprite* renderer, const std::string& file, TextureResType type);
     void layoutRenderers();
+    Label* titleRenderer();
     void updateLook();
 
     Sprite* _normalRenderer = nullptr;
@@ -75,6 +92,9 @@ protected:
     std::string _normalFile;
     std::string _pressedFile;
     std::string _disabledFile;
+    Label* _titleRenderer = nullptr;
+    std::string _titleFont;
+    float _titleFontSize = 24;
     bool _pressedActionEnabled = false;
     float _zoomScale = 0.1f;
 };

@@ -7,6 +7,7 @@
 #include "kiln/layout/LayoutReader.h"
 #include "kiln/node/Scene.h"
 #include "kiln/platform/FileUtils.h"
+#include "kiln/sprite/Scale9Sprite.h"
 #include "kiln/sprite/Sprite.h"
 #include "kiln/ui/Button.h"
 #include "kiln/ui/Helper.h"
@@ -28,6 +29,8 @@ const char* const kPanel = R"({
     { "type": "Button", "name": "close", "normal": "content/common/button/btn_back.png",
       "pressed": "content/common/button/btn_home.png", "touchEnabled": false,
       "position": [380, 280], "scale": 0.8 },
+    { "type": "Scale9Sprite", "name": "panel", "file": "dialog/popup_bg.png",
+      "capInsets": [10, 10, 20, 20], "size": [300, 200] },
     { "type": "Node", "name": "items", "percentPosition": [0.25, 0.5],
       "children": [ { "type": "Sprite", "name": "star", "file": "content/common/icon.png",
                       "percentPosition": [1, 1] } ] }
@@ -40,7 +43,7 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsFieldsAndPictures)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getName(), "Panel");
     EXPECT_EQ(root->getContentSize(), Size(400, 300));
-    ASSERT_EQ(root->getChildrenCount(), 3u);
+    ASSERT_EQ(root->getChildrenCount(), 4u);
 
     auto* title = dynamic_cast<Sprite*>(root->getChildByName("title"));
     ASSERT_NE(title, nullptr);
@@ -66,6 +69,12 @@ TEST_F(LayoutReaderTest, BuildsTheTreeWithItsFieldsAndPictures)
     EXPECT_FALSE(close->isTouchEnabled());
     EXPECT_TRUE(close->isEnabled());
     EXPECT_FLOAT_EQ(close->getScale(), 0.8f);
+
+    auto* panel = dynamic_cast<Scale9Sprite*>(root->getChildByName("panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isEmpty());
+    EXPECT_EQ(panel->getPreferredSize(), Size(300, 200));
+    EXPECT_FLOAT_EQ(panel->getInsetLeft(), 10);
 
     // Percent positions wait for the layout pass, parents first.
     Node* star = LayoutReader::findChild(root, "items/star");
@@ -116,6 +125,7 @@ TEST_F(LayoutReaderTest, BadInputIsLoggedAndNeverFatal)
         EXPECT_TRUE(logs.contains("test.csb") || std::string(c.name) == "missing picture");
     }
 
+    LogCapture logs;
     // Fields of the wrong kind leave the defaults; the others still apply.
     Node* root = LayoutReader::loadSceneFromString(R"({"position": "far", "tag": 4})");
     ASSERT_NE(root, nullptr);
@@ -127,7 +137,6 @@ TEST_F(LayoutReaderTest, BadInputIsLoggedAndNeverFatal)
     EXPECT_TRUE(static_cast<Sprite*>(empties->getChildByName("s"))->isEmpty());
     EXPECT_EQ(empties->getChildByName("b")->getContentSize(), Size(0, 0));
 
-    LogCapture logs;
     EXPECT_EQ(LayoutReader::loadScene("res/NoSuchNode.csb"), nullptr);
     EXPECT_TRUE(logs.contains("res/NoSuchNode.csb"));
 }

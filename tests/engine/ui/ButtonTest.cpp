@@ -5,6 +5,7 @@
 
 #include "EngineTest.h"
 #include "UiTestSupport.h"
+#include "kiln/label/Label.h"
 #include "kiln/node/Scene.h"
 #include "kiln/sprite/Sprite.h"
 #include "kiln/ui/Button.h"
@@ -176,6 +177,13 @@ TEST_F(ButtonTest, PicturesFollowTheState)
     EXPECT_EQ(b->getContentSize(), Size(240, 120));
     EXPECT_EQ(b->getNormalFile(), kPicture240x120);
     EXPECT_EQ(b->getRendererDisabled()->getPosition(), Vec2(120, 60));
+
+    // A title is made on first use and sits in the middle.
+    EXPECT_EQ(b->getTitleRenderer(), nullptr);
+    b->setTitleText("Go");
+    ASSERT_NE(b->getTitleRenderer(), nullptr);
+    EXPECT_EQ(b->getTitleText(), "Go");
+    EXPECT_EQ(b->getTitleRenderer()->getPosition(), Vec2(120, 60));
 }
 
 TEST_F(ButtonTest, AMissingPictureLeavesAnEmptyWidgetThatTakesNoTouch)

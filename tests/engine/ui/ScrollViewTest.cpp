@@ -4,6 +4,8 @@
 
 #include "EngineTest.h"
 #include "UiTestSupport.h"
+#include <cmath>
+
 #include "kiln/node/Scene.h"
 #include "kiln/render/Renderer.h"
 #include "kiln/ui/Button.h"
@@ -37,6 +39,33 @@ public:
 
 private:
     std::vector<std::string>* _log = nullptr;
+};
+
+// A view that remembers whether the current touch has scrolled more than 15
+// points vertically, through the overridable handlers, the way a game view
+// lets its items tell a drag from a tap.
+class ScrolledFlagView : public ScrollView {
+public:
+    KILN_CREATE_FUNC(ScrolledFlagView)
+    bool onTouchBegan(Touch* touch, Event* event) override
+    {
+        scrolled = false;
+        start = touch->getLocation();
+        return ScrollView::onTouchBegan(touch, event);
+    }
+    void onTouchMoved(Touch* touch, Event* event) override
+    {
+        if (std::fabs(touch->getLocation().y - start.y) > 15)
+            scrolled = true;
+        ScrollView::onTouchMoved(touch, event);
+    }
+    void handleReleaseLogic(Touch* touch) override
+    {
+        scrolled = false;
+        ScrollView::handleReleaseLogic(touch);
+    }
+    bool scrolled = false;
+    Vec2 start;
 };
 
 class ScrollViewTest : public EngineTest {
@@ -177,6 +206,44 @@ TEST_F(ScrollViewTest, ItemsHearTheirTouchEndBeforeTheViewsRelease)
     EXPECT_EQ(view->getInnerContainerPosition().y, -360);
     EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:moved", "button:cancelled",
                                              "view:release(dragged)"}));
+}
+
+TEST_F(ScrollViewTest, ASubclassSeesEveryTouchThroughItsHandlersAndItemsReadItsStateFirst)
+{
+    ScrolledFlagView* flagView = ScrolledFlagView::create();
+    flagView->setContentSize(Size(200, 200));
+    flagView->setPosition(300, 500);  // x 300..500, y 500..700
+    flagView->setInnerContainerSize(Size(200, 600));
+    flagView->setInertiaScrollEnabled(false);
+    director()->getRunningScene()->addChild(flagView);
+    // A swallowing button and a plain listener node.
+    Button* button = Button::create(kPicture100x100);
+    button->setPosition(50, 550);  // x 300..400, y 600..700
+    flagView->addChild(button);
+    Node* item = Node::create();
+    item->setContentSize(Size(100, 100));
+    item->setPosition(100, 500);  // x 400..500, y 600..700
+    flagView->addChild(item);
+    std::vector<bool> seen;
+    button->addTouchEventListener([&](Ref*, Widget::TouchEventType type) {
+        if (type == Widget::TouchEventType::ENDED || type == Widget::TouchEventType::CANCELED)
+            seen.push_back(flagView->scrolled);
+    });
+    auto* l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [item](Touch* t, Event*) {
+        Vec2 p = item->convertToNodeSpace(t->getLocation());
+        return p.x >= 0 && p.y >= 0 && p.x <= 100 && p.y <= 100;
+    };
+    l->onTouchEnded = [&](Touch*, Event*) { seen.push_back(flagView->scrolled); };
+    director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, item);
+
+    // 20 sideways and 10 down is no scroll; 16 down is.
+    for (float x : {350.0f, 450.0f}) {
+        drag(x, 650, x + 20, 640);
+        drag(x, 650, x, 634);
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, false, true}));
+    EXPECT_FALSE(flagView->scrolled);
 }
 
 TEST_F(ScrollViewTest, ItemsOutsideTheWindowTakeNoTouchAndAreClippedWhenDrawn)
