@@ -14,13 +14,7 @@
 #include "kiln/base/Random.h"
 #include "kiln/particle/ParticleSystemQuad.h"
 #include "kiln/sprite/Sprite.h"
-#if __has_include("Depends/Utils/AnimationHelp.cpp")
 #include "Depends/Utils/AnimationHelp.h"
-#define BAKEWISE_HAS_ANIMATION_HELP 1
-#else
-#include "kiln/sprite/Animate.h"
-#include "kiln/sprite/Animation.h"
-#endif
 
 using namespace kiln;
 
@@ -30,20 +24,7 @@ const char* kAnimationPrefix = "content/make/common/animation/donhua_";
 
 FiniteTimeAction* finishAnimation()
 {
-#ifdef BAKEWISE_HAS_ANIMATION_HELP
     return AnimationHelp::createAnimate(kAnimationPrefix, 1, 8, true, true, 0.2f, 1);
-#else
-    // Until the shared frame-animation helper is in: the same frames, 1 to
-    // 8, stopping at the first that cannot be loaded.
-    Animation* animation = Animation::create();
-    for (int i = 1; i <= 8; ++i)
-        if (!animation->addSpriteFrameWithFile(kAnimationPrefix + std::to_string(i) + ".png"))
-            break;
-    animation->setDelayPerUnit(0.2f);
-    animation->setLoops(1);
-    animation->setRestoreOriginalFrame(true);
-    return Animate::create(animation);
-#endif
 }
 
 }  // namespace
