@@ -6,13 +6,8 @@
 #include "Dialog.h"
 #include "GameDefine.h"
 #include "GameUIEvent.h"
-#include "GuideLayer.h"
-// The button bar is being finished beside this file; until it is in,
-// screens are built without it.
-#if __has_include("GameUILayoutLayer.cpp")
 #include "GameUILayoutLayer.h"
-#define BAKEWISE_HAS_BUTTON_BAR 1
-#endif
+#include "GuideLayer.h"
 #include "KeypadDispatchCenter.h"
 #include "MenuLayer.h"
 #include "SceneManager.h"
@@ -52,12 +47,10 @@ bool ExtensionScene::init()
     uiLayer->setLocalZOrder(200);
     addChild(uiLayer);
 
-#ifdef BAKEWISE_HAS_BUTTON_BAR
     uiLayoutLayer = GameUILayoutLayer::create();
     uiLayer->addChild(uiLayoutLayer);
     uiLayoutLayer->setLocalZOrder(10);
     uiLayoutLayer->buttonCallback = [this](ui::Button* button) { onButtonCallback(button); };
-#endif
     guideLayer = GuideLayer::create();
     uiLayer->addChild(guideLayer);
     guideLayer->setLocalZOrder(20);

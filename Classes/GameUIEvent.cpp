@@ -2,10 +2,7 @@
 
 #include "Depends/Utils/AudioHelp.h"
 #include "Dialog.h"
-#if __has_include("RateUsManager.h")
 #include "RateUsManager.h"
-#define BAKEWISE_HAS_RATE_PROMPT 1
-#endif
 #include "SceneManager.h"
 #include "Scenes/Classic/ClassicRollBallScene.h"
 #include "Scenes/Decorate/DecorateScene.h"
@@ -28,9 +25,7 @@ void GameUIEvent::onButtonCallback(int tag)
 {
     switch (tag) {
     case 5:
-#ifdef BAKEWISE_HAS_RATE_PROMPT
         RateUsManager::getInstance()->showRateUs(false);
-#endif
         break;
     case 6:
         AudioHelp::getInstance()->playPreviousEffect();

@@ -12,7 +12,6 @@
 #include "DeviceInfo.h"
 #include "NodeSelector.h"
 #include "RuntimePermissionManager.h"
-#include "ScreenCapture.h"
 #include "SdlWindowView.h"
 #include "TracingAudioBackend.h"
 #include "TreeDumper.h"
@@ -32,7 +31,7 @@
 #include "kiln/platform/FileUtils.h"
 #include "kiln/platform/UrlOpener.h"
 #include "kiln/render/Canvas.h"
-#include "kiln/render/RenderTarget.h"
+#include "kiln/render/SceneRenderer.h"
 
 namespace desktop {
 
@@ -324,17 +323,16 @@ std::string DesktopHost::shotPath(const std::string& name) const
     return dir + "/" + file;
 }
 
-bool DesktopHost::captureScreen(const std::string& path) { return ScreenCapture::save(path); }
+bool DesktopHost::captureScreen(const std::string& path) { return kiln::SceneRenderer::captureScreen(path); }
 
 void DesktopHost::presentFrame()
 {
     if (!_window)
         return;
     if (!_windowFrame)
-        _windowFrame = std::make_unique<kiln::RenderTarget>();
-    ScreenCapture::render(*_windowFrame);
-    const kiln::Canvas& canvas = _windowFrame->getCanvas();
-    _window->setFrame(canvas.getData(), canvas.getWidth(), canvas.getHeight());
+        _windowFrame = std::make_unique<kiln::Canvas>();
+    kiln::SceneRenderer::renderFrame(*_windowFrame);
+    _window->setFrame(_windowFrame->getData(), _windowFrame->getWidth(), _windowFrame->getHeight());
     _window->swapBuffers();
 }
 

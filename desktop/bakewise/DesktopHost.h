@@ -12,7 +12,7 @@
 namespace kiln {
 class AppDriver;
 class Application;
-class RenderTarget;
+class Canvas;
 }  // namespace kiln
 
 namespace desktop {
@@ -51,7 +51,8 @@ public:
     // --diagonal to the host services.
     void applyHostSettings();
 
-    // Draws the running scene and saves it as a PNG; false when it could not.
+    // Draws the running scene (or transition) and saves it as an opaque PNG;
+    // false when it could not.
     bool captureScreen(const std::string& path);
     // Draws the running scene into the window.
     void presentFrame();
@@ -83,7 +84,7 @@ private:
     std::vector<PendingUp> _pendingUps;
     std::vector<std::string> _shotsAfterFrame;
     bool _dumpAfterFrame = false;
-    std::unique_ptr<kiln::RenderTarget> _windowFrame;
+    std::unique_ptr<kiln::Canvas> _windowFrame;
 };
 
 }  // namespace desktop

@@ -12,6 +12,7 @@
 #include "kiln/audio/AudioEngine.h"
 #include "kiln/base/AutoreleasePool.h"
 #include "kiln/director/TransitionScene.h"
+#include "kiln/menu/Menu.h"
 #include "kiln/node/Scene.h"
 
 using namespace kiln;
@@ -93,6 +94,14 @@ Dialog* ScreenTest::openDialog() const
 {
     Scene* scene = director()->getRunningScene();
     return scene ? dynamic_cast<Dialog*>(scene->getChildByTag(9999)) : nullptr;
+}
+
+void ScreenTest::answerDialog(bool yes)
+{
+    Dialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    tapNode(dialog->getButtonMenu()->getChildByTag(yes ? Dialog::kPositiveMarker : Dialog::kNegativeMarker));
+    runFor(0.35f);
 }
 
 void ScreenTest::tapNode(const Node* node)

@@ -40,6 +40,8 @@ protected:
     }
     // The pop-up tagged 9999 on the running scene, if it is a dialog.
     Dialog* openDialog() const;
+    // Taps the yes (or no) button of the open dialog and lets it close.
+    void answerDialog(bool yes);
     // Taps the centre of a node (world space) and runs the frame after.
     void tapNode(const kiln::Node* node);
     // Runs frames until no transition runs (at most `seconds`).

@@ -7,8 +7,6 @@
 #include "kiln/platform/UserDefault.h"
 #include "kiln/sprite/SpriteFrameCache.h"
 #include "kiln/texture/TextureCache.h"
-#include "kiln/sprite/SpriteFrameCache.h"
-#include "kiln/texture/TextureCache.h"
 
 namespace harness {
 namespace {
@@ -30,15 +28,12 @@ void setUpFiles(const std::string& assetRoot, const std::string& writablePath)
     kiln::UserDefault::destroyInstance();
     kiln::UserDefault::setFilePath(writablePath + "UserDefault.xml");
     kiln::AudioEngine::destroyInstance();
-    // Pictures and frames of an earlier test must not answer for this one's.
-    kiln::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    kiln::TextureCache::getInstance()->removeAllTextures();
+    dropCaches();
 }
 
 void tearDownFiles()
 {
-    kiln::SpriteFrameCache::getInstance()->removeSpriteFrames();
-    kiln::TextureCache::getInstance()->removeAllTextures();
+    dropCaches();
     kiln::AudioEngine::destroyInstance();
     kiln::UserDefault::destroyInstance();
     kiln::UserDefault::setFilePath("");

@@ -85,6 +85,8 @@ public:
 
     // Free for the owning screen; the node never reads it.
     int userState = 0;
+    // The same number, under the name some screens use for it.
+    int& state = userState;
 
 protected:
     DragNode() = default;

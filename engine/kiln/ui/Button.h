@@ -41,6 +41,8 @@ public:
     void loadTextureDisabled(const std::string& disabled, TextureResType type = TextureResType::LOCAL);
     // The names last given (also when they could not be loaded).
     const std::string& getNormalFile() const { return _normalFile; }
+    // Tools that describe a scene name a button by its normal picture.
+    std::string getDescriptionPicture() const override { return _normalFile; }
     const std::string& getPressedFile() const { return _pressedFile; }
     const std::string& getDisabledFile() const { return _disabledFile; }
 

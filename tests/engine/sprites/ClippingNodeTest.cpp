@@ -84,6 +84,7 @@ TEST_F(ClippingNodeTest, NestedClipsShowOnlyWhereBothPass)
 TEST_F(ClippingNodeTest, StencilLivesInTheClippingNodesSpaceAndRunsItsActions)
 {
     Sprite* mask = stencil();
+    RefPtr<Sprite> keepMask(mask);  // looked at after its clipping node is gone
     ClippingNode* clip = ClippingNode::create(mask);
     clip->setAlphaThreshold(0.5f);
     LayerColor* content = LayerColor::create(FILL, 4, 1);

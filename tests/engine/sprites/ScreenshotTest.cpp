@@ -1,5 +1,5 @@
-// The whole drawing path at once: a small scene with a sprite, a nine-slice
-// panel and a clipped sprite, drawn into a screenshot and compared with a
+// The whole drawing path at once: a small scene with a sprite, a label, a
+// nine-slice panel and a clipped sprite, drawn into a screenshot and compared with a
 // committed reference picture pixel for pixel (the renderer is bit-exact).
 //
 // To renew the reference after a deliberate change in drawing, run with
@@ -12,6 +12,7 @@
 #include "kiln/app/HeadlessView.h"
 #include "kiln/clip/ClippingNode.h"
 #include "kiln/image/Image.h"
+#include "kiln/label/Label.h"
 #include "kiln/node/LayerColor.h"
 #include "kiln/node/Scene.h"
 #include "kiln/sprite/Scale9Sprite.h"
@@ -84,7 +85,7 @@ TEST_F(ScreenshotTest, SmallSceneMatchesTheReferencePixelForPixel)
     Scale9Sprite* frame = Scale9Sprite::createWithSpriteFrame(
         SpriteFrame::createWithTexture(panelTexture.get(), Rect(0, 0, 16, 16)), Rect(5, 5, 6, 6));
     frame->setPreferredSize(Size(120, 70));
-    frame->setPosition(80, 190);
+    frame->setPosition(80, 182);
     scene->addChild(frame);
 
     RefPtr<Texture2D> badgeTexture = texture(40, 30, badge);
@@ -95,7 +96,7 @@ TEST_F(ScreenshotTest, SmallSceneMatchesTheReferencePixelForPixel)
     scene->addChild(sprite);
 
     Sprite* tinted = Sprite::createWithTexture(badgeTexture.get());
-    tinted->setPosition(80, 190);
+    tinted->setPosition(80, 182);
     tinted->setFlippedX(true);
     tinted->setColor(Color3B(255, 200, 120));
     tinted->setOpacity(180);
@@ -110,6 +111,12 @@ TEST_F(ScreenshotTest, SmallSceneMatchesTheReferencePixelForPixel)
     clipped->setRotation(-15);
     clip->addChild(clipped);
     scene->addChild(clip);
+
+    // The asset pack's label font.
+    Label* label = Label::createWithTTF("Bakewise", "fonts/Chewy.ttf", 20);
+    label->setTextColor(Color4B(90, 40, 10, 255));
+    label->setPosition(80, 228);
+    scene->addChild(label);
 
     runScene(scene);
     ASSERT_TRUE(screenshot("shot.png"));
