@@ -48,6 +48,15 @@ std::string packPicture(int index, int look)
     return "content/choose/make" + std::to_string(index) + "_" + std::to_string(look) + ".png";
 }
 
+void addSparkle(Node* item)
+{
+    ParticleSystemQuad* sparkle = ParticleSystemQuad::create(kSparkle);
+    if (!sparkle)
+        return;
+    sparkle->setPosition(Vec2::ZERO);
+    item->addChild(sparkle, kSparkleZOrder);
+}
+
 }  // namespace
 
 ChoosePackageLayer* ChoosePackageLayer::create()
@@ -79,16 +88,11 @@ bool ChoosePackageLayer::init()
         item->setPosition(static_cast<float>(i % 2) * kPackSpacing + kFirstPackX, kPackY);
         item->itemCallback = [this](LockItem* tapped) { _onItemCallback(tapped); };
         item->setItemTouchEnable(false);
-        item->runAction(Sequence::create(DelayTime::create(kPackEnableDelay + kPackEnableStep * static_cast<float>(i)),
-                                         CallFunc::create([item, i]() {
+        const float enableAt = kPackEnableDelay + kPackEnableStep * static_cast<float>(i);
+        item->runAction(Sequence::create(DelayTime::create(enableAt), CallFunc::create([item, i]() {
                                              // Only the caramel pack sparkles.
-                                             if (i > 0) {
-                                                 ParticleSystemQuad* sparkle = ParticleSystemQuad::create(kSparkle);
-                                                 if (sparkle) {
-                                                     sparkle->setPosition(Vec2::ZERO);
-                                                     item->addChild(sparkle, kSparkleZOrder);
-                                                 }
-                                             }
+                                             if (i > 0)
+                                                 addSparkle(item);
                                              item->setItemTouchEnable(true);
                                          })));
         item->setTag(i);
@@ -122,12 +126,14 @@ void ChoosePackageLayer::_onItemCallback(LockItem* item)
     AudioHelp::getInstance()->playSelectedEffect();
     GameDataManager::getInstance()->packIndex = pack;
 
-    item->runAction(Sequence::create(ActionHelper::getJellyAction(), CallFunc::create([item, pack]() {
-                                         if (Sprite* picture = item->getContentSprite())
-                                             picture->setTexture(packPicture(pack, 1));
-                                     }),
-                                     DelayTime::create(kChosenWait), CallFunc::create([this, pack]() {
-                                         if (packCallback)
-                                             packCallback(pack);
-                                     })));
+    auto showChosen = [item, pack]() {
+        if (Sprite* picture = item->getContentSprite())
+            picture->setTexture(packPicture(pack, 1));
+    };
+    auto report = [this, pack]() {
+        if (packCallback)
+            packCallback(pack);
+    };
+    item->runAction(Sequence::create(ActionHelper::getJellyAction(), CallFunc::create(showChosen),
+                                     DelayTime::create(kChosenWait), CallFunc::create(report)));
 }
