@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "kiln/menu/MenuItem.h"
 
 namespace kiln {
@@ -27,6 +29,11 @@ public:
     void selected() override;
     void unselected() override;
     void setEnabled(bool enabled) override;
+    // The normal picture's.
+    std::string getDescriptionPicture() const override
+    {
+        return _normal ? _normal->getDescriptionPicture() : std::string();
+    }
 
 protected:
     MenuItemSprite() = default;

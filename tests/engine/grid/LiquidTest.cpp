@@ -4,6 +4,7 @@
 #include "EngineTest.h"
 #include "kiln/action/RepeatForever.h"
 #include "kiln/grid/Grid.h"
+#include "kiln/image/Image.h"
 #include "kiln/grid/Liquid.h"
 #include "kiln/grid/NodeGrid.h"
 #include "kiln/node/Scene.h"
@@ -135,4 +136,20 @@ TEST_F(LiquidTest, OnAPlainNodeItDoesNothing)
     other->runAction(Liquid::create(0.5f, Size(4, 4), 1, 5));
     runFor(1.0f);
     EXPECT_EQ(0u, other->getNumberOfRunningActions());
+}
+
+TEST_F(LiquidTest, TheWindowShowsTheWaveAndThenThePlainPictureAgain)
+{
+    auto window = [this](const char* name) {
+        EXPECT_TRUE(screenshot(name));
+        Image image;
+        EXPECT_TRUE(image.initWithImageFile(writablePath() + name));
+        return std::vector<uint8_t>(image.getData(), image.getData() + image.getDataLen());
+    };
+    const std::vector<uint8_t> before = window("before.png");
+    grid->runAction(Liquid::create(1.0f, Size(10, 10), 2, 5));
+    runFor(0.3f);
+    EXPECT_NE(before, window("waving.png"));
+    grid->stopAllActions();
+    EXPECT_EQ(before, window("after.png"));
 }

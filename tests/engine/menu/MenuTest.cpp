@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "EngineTest.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/menu/Menu.h"
 #include "kiln/menu/MenuItemImage.h"
 #include "kiln/menu/MenuItemSprite.h"
@@ -66,6 +67,7 @@ protected:
 TEST_F(MenuTest, ActivatesOnReleaseOverTheSameItemAndSwallowsTheTouch)
 {
     ASSERT_EQ(Size(160, 80), yes->getContentSize());
+    EXPECT_NE(std::string::npos, yes->getDescriptionPicture().find("btn_yes.png"));
     touchDown(0, 225, 200);
     stepFrames(1);
     EXPECT_TRUE(yes->isSelected());
@@ -152,9 +154,11 @@ TEST_F(MenuTest, DisabledMenuItemOrHiddenMenuDoesNothingAndLetsTheTouchThrough)
 
 TEST_F(MenuTest, ACallbackMayRemoveItsMenu)
 {
+    RefPtr<Menu> held(menu);  // to look at it afterwards
     no->setCallback([this](Ref*) { menu->removeFromParent(); });
     tap(400, 200);
-    EXPECT_EQ(nullptr, menu->getParent());
+    EXPECT_EQ(nullptr, held->getParent());
+    EXPECT_EQ(1u, held->getReferenceCount());
     stepFrames(1);
 }
 

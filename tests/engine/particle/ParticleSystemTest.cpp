@@ -7,6 +7,7 @@
 #include "../labels/DrawNode.h"
 #include "../platform/LogCapture.h"
 #include "EngineTest.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/node/Scene.h"
 #include "kiln/particle/ParticleSystemQuad.h"
 #include "kiln/platform/FileUtils.h"
@@ -200,9 +201,9 @@ TEST_F(ParticleTest, AFiniteSystemWithAutoRemoveGoesAfterDurationPlusLife)
     ParticleConfig config = still(0.5f, 0.5f);
     ParticleSystemQuad* keeps = ParticleSystemQuad::createWithConfig(config);
     config.autoRemoveOnFinish = true;
-    ParticleSystemQuad* goes = ParticleSystemQuad::createWithConfig(config);
+    RefPtr<ParticleSystemQuad> goes(ParticleSystemQuad::createWithConfig(config));  // looked at after it goes
     scene->addChild(keeps);
-    scene->addChild(goes);
+    scene->addChild(goes.get());
 
     runFor(0.3f);
     EXPECT_TRUE(goes->isActive());
