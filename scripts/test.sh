@@ -12,6 +12,6 @@ bash "$root/scripts/build.sh"
 
 if [ "${BAKEWISE_SKIP_SANITIZE:-0}" != 1 ]; then
   san="${build}-sanitize"
-  BAKEWISE_BUILD_DIR="$san" BAKEWISE_SANITIZE=1 BAKEWISE_BUILD_TYPE=RelWithDebInfo bash "$root/scripts/build.sh"
+  BAKEWISE_BUILD_DIR="$san" BAKEWISE_SANITIZE=1 BAKEWISE_BUILD_TYPE=Debug bash "$root/scripts/build.sh"
   (cd "$san" && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j "$jobs" --timeout 600)
 fi
