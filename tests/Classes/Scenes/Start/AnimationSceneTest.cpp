@@ -131,7 +131,7 @@ TEST_F(AnimationSceneTest, BuildsTheScreen)
     ASSERT_NE(bar()->homeButton, nullptr);
     EXPECT_TRUE(bar()->homeButton->isVisible());
     EXPECT_EQ(bar()->nextButton, nullptr);  // the first run cannot skip
-    EXPECT_EQ(audio()->callsOf(AudioCall::Op::PlayMusic).back().file, "sound/music_home.mp3");
+    EXPECT_EQ(AudioHelp::getInstance()->getCurrentMusic(), "sound/music_home.mp3");
 
     EXPECT_STREQ(AnimationScene::memoryKey(), "14AnimationScene");
     const auto& textures = MemoryManager::getInstance()->getTexturePaths().at("14AnimationScene");
@@ -174,7 +174,7 @@ TEST_F(AnimationSceneTest, FirstRunTimeline)
 
     runTo(9.05f);
     EXPECT_EQ(animation->getCurrentMovementID(), "4");
-    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(uiChildren<DialogCloud>(), std::vector<DialogCloud*>{second});
     Sprite* idea = findSprite(ui, kFolder + "image1.png");
     ASSERT_NE(idea, nullptr);
     EXPECT_EQ(idea->getPosition(), Vec2(520, 780));
@@ -192,7 +192,7 @@ TEST_F(AnimationSceneTest, FirstRunTimeline)
     EXPECT_FALSE(animation->isPlaying());
 
     runTo(15.05f);
-    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_TRUE(uiChildren<DialogCloud>().empty());
     Sprite* picture = findSprite(ui, kFolder + "sellphone.png");
     ASSERT_NE(picture, nullptr);
     runTo(16.7f);

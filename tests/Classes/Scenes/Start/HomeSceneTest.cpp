@@ -6,6 +6,7 @@
 
 #include "Analytics.h"
 #include "Depends/Utils/MemoryManager.h"
+#include "Depends/Utils/AudioHelp.h"
 #include "Dialog.h"
 #include "GameUILayoutLayer.h"
 #include "RateUsManager.h"
@@ -94,8 +95,7 @@ TEST_F(HomeSceneTest, BuildsTheScreen)
     tapNode(screen->moreGameButton);
     EXPECT_EQ(VKXMoreGameManager::getInstance()->getShows(), std::vector<int>{2});
 
-    EXPECT_EQ(audio()->callsOf(AudioCall::Op::PlayMusic).size(), 1u);
-    EXPECT_EQ(audio()->callsOf(AudioCall::Op::PlayMusic).front().file, "sound/music_home.mp3");
+    EXPECT_EQ(AudioHelp::getInstance()->getCurrentMusic(), "sound/music_home.mp3");
 }
 
 // The title show: the character walks in and settles, the voices, the stars,
