@@ -122,3 +122,29 @@ TEST_F(ProgramRunTest, WrongCommandLineAndHelp)
     EXPECT_EQ(run("--help"), 0);
     EXPECT_EQ(run("--headless --frames 5 --input /nonexistent/script.txt"), 1);
 }
+
+// The committed playthrough plays from launch through the home screen and the
+// intro story into the caramel line, and the trace names every screen on the
+// way. The privacy button it taps opens the address given on the command line.
+TEST_F(ProgramRunTest, PlaythroughReachesTheCaramelLine)
+{
+    const fs::path script = fs::path(__FILE__).parent_path().parent_path().parent_path() / "desktop" / "scripts" /
+                            "playthrough.txt";
+    ASSERT_TRUE(fs::exists(script)) << script;
+    fs::path trace = dir / "trace.jsonl";
+    ASSERT_EQ(run("--headless --input '" + script.string() + "' --trace '" + trace.string() + "' --writable '" +
+                  (dir / "writable").string() + "' --shots '" + (dir / "shots").string() +
+                  "' --privacy-url https://example.org/privacy"),
+              0);
+    std::vector<std::string> entered, urls;
+    for (const nlohmann::json& e : readTrace(trace)) {
+        if (e["ev"] == "enter")
+            entered.push_back(e["screen"].is_string() ? e["screen"].get<std::string>() : "null");
+        if (e["ev"] == "url")
+            urls.push_back(e["url"]);
+    }
+    EXPECT_EQ(entered, (std::vector<std::string>{"LoadingScene", "HomeScene", "AnimationScene", "CaramelMeltSugarScene"}));
+    EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/privacy"});
+    for (const char* shot : {"home_title.png", "story_chat.png", "chooser.png", "caramel_first_screen.png"})
+        EXPECT_TRUE(fs::exists(dir / "shots" / shot)) << shot;
+}
