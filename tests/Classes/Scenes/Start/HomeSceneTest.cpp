@@ -144,6 +144,8 @@ TEST_F(HomeSceneTest, TitleShowTimeline)
     ASSERT_NE(bar()->startButton, nullptr);
     ASSERT_NE(bar()->rateButton, nullptr);
     ASSERT_NE(bar()->privacyButton, nullptr);
+    // Start comes up from below and takes taps once it has arrived (5.2 s).
+    EXPECT_FALSE(bar()->startButton->isEnabled());
 
     runTo(4.95f);
     EXPECT_FALSE(title->isVisible());
@@ -151,6 +153,11 @@ TEST_F(HomeSceneTest, TitleShowTimeline)
     runTo(5.05f);
     EXPECT_TRUE(title->isVisible());
     EXPECT_EQ(countEffect("sound/vo_so_many_yummy_cookies.mp3"), 1);
+    EXPECT_FALSE(bar()->startButton->isEnabled());
+    runTo(5.15f);
+    EXPECT_FALSE(bar()->startButton->isEnabled());
+    runTo(5.25f);
+    EXPECT_TRUE(bar()->startButton->isEnabled());
 
     runTo(6.02f);
     expectNear(title->getPosition(), Vec2(320, 750));
@@ -228,6 +235,11 @@ TEST_F(HomeSceneTest, StartOpensTheIntroStory)
     tapNode(startButton);
     EXPECT_EQ(countEffect("sound/basic/start.mp3"), 1);
     EXPECT_NE(director()->getRunningTransition(), nullptr);
+    // The button takes taps again after 0.3 s, but no touch reaches a
+    // screen while the fade runs: one switch only.
+    runFor(0.5f);
+    tapNode(startButton);
+    EXPECT_EQ(countEffect("sound/basic/start.mp3"), 1);
     settle();
     stepFrames(2);
     AnimationScene* story = running<AnimationScene>();
