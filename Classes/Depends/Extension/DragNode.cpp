@@ -7,6 +7,7 @@
 #include "kiln/action/MoveTo.h"
 #include "kiln/action/Sequence.h"
 #include "kiln/base/Log.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/EventListenerTouchOneByOne.h"
 #include "kiln/event/Touch.h"
@@ -122,6 +123,9 @@ void DragNode::onExit()
 
 void DragNode::setDragSprite(Sprite* sprite)
 {
+    // The node may be the sprite's only owner: hold it while the old one
+    // (perhaps the same sprite) comes out.
+    RefPtr<Sprite> keep(sprite);
     if (dragSprite && dragSprite->getParent())
         dragSprite->removeFromParent();
     dragSprite = sprite;

@@ -240,6 +240,14 @@ TEST_F(DragNodeTest, ABiggerDragSpriteGrowsTheHitBoxAndKeepsTheActionPoint)
     drag(0, Vec2(440, 400), {});
     EXPECT_EQ(count("began"), 1);
     EXPECT_EQ(count("clicked"), 1);
+
+    // Handing the node its own sprite again keeps it (the node is its only
+    // owner, so taking it out first would free it).
+    node->setDragSprite(node->getDragSprite());
+    EXPECT_EQ(node->getDragSprite(), big);
+    EXPECT_EQ(big->getParent(), node);
+    EXPECT_EQ(big->getLocalZOrder(), -1);
+    EXPECT_EQ(node->getContentSize(), Size(340, 340));
 }
 
 TEST_F(DragNodeTest, TheNodesOwnScaleCountsTwiceInTheHitBox)
