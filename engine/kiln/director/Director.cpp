@@ -14,6 +14,7 @@
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/NotificationCenter.h"
 #include "kiln/node/Scene.h"
+#include "kiln/platform/FileUtils.h"
 #include "kiln/render/Renderer.h"
 #include "kiln/scheduler/ActionManager.h"
 #include "kiln/scheduler/Scheduler.h"
@@ -188,6 +189,8 @@ void Director::purgeCachedData()
     for (const PurgeListener& l : listeners)
         if (l.callback)
             l.callback();
+    // Remembered look-ups can name files that are gone or shadowed since.
+    FileUtils::getInstance()->purgeCachedEntries();
 }
 
 int Director::addPurgeListener(std::function<void()> listener)

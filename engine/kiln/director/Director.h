@@ -109,8 +109,9 @@ public:
     void end() { _endRequested = true; }
     bool isEndRequested() const { return _endRequested; }
 
-    // Drops cached data that nothing on the stage uses, through the
-    // registered listeners (texture cache, frame cache, file look-ups).
+    // Drops cached data that nothing on the stage uses: through the
+    // registered listeners (texture cache, frame cache), then the file
+    // utilities' remembered look-ups.
     void purgeCachedData();
     int addPurgeListener(std::function<void()> listener);
     void removePurgeListener(int id);

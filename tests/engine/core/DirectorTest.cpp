@@ -2,6 +2,8 @@
 // enter and leave hooks come in a fixed order, input pauses during a fade.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "CoreTestUtil.h"
 #include "EngineTest.h"
 #include "kiln/app/HeadlessView.h"
@@ -11,6 +13,7 @@
 #include "kiln/event/EventListenerKeyboard.h"
 #include "kiln/event/EventListenerTouchOneByOne.h"
 #include "kiln/node/Layer.h"
+#include "kiln/platform/FileUtils.h"
 
 using namespace kiln;
 using coretest::CallAction;
@@ -280,4 +283,17 @@ TEST_F(DirectorTest, PurgeCallsEveryRegisteredListener)
     director()->removePurgeListener(other);
     EXPECT_EQ(texture, 1);
     EXPECT_EQ(frames, 2);
+}
+
+TEST_F(DirectorTest, PurgeForgetsRememberedFileLookUps)
+{
+    // A file found once and then deleted behind the file utilities' back:
+    // after a purge, "does it exist" must come from the disk again.
+    FileUtils* files = FileUtils::getInstance();
+    files->addSearchPath(writablePath());
+    ASSERT_TRUE(files->writeStringToFile("x", writablePath() + "gone.png"));
+    ASSERT_TRUE(files->isFileExist("gone.png"));
+    ASSERT_EQ(std::remove((writablePath() + "gone.png").c_str()), 0);
+    director()->purgeCachedData();
+    EXPECT_FALSE(files->isFileExist("gone.png"));
 }
