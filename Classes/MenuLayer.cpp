@@ -112,6 +112,9 @@ void MenuLayer::showMenu(int index, bool closable)
 
 void MenuLayer::hideMene()
 {
+    // A release during the entrance must not leave the card still flying to
+    // the middle and growing while it goes back.
+    menuFrame->stopAllActions();
     menuFrame->runAction(ScaleTo::create(0.5f, 0.2f));
     Vec2 corner = BWVisibleRect::getPosition(50, 200, BorderType::LEFT, BorderType::TOP);
     menuFrame->runAction(Sequence::create(MoveTo::create(1.0f, corner), CallFunc::create([this]() {

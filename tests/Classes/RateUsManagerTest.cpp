@@ -9,7 +9,9 @@
 #include "kiln/event/EventListenerTouchOneByOne.h"
 #include "kiln/node/LayerColor.h"
 #include "kiln/node/Scene.h"
+#include "kiln/platform/FileUtils.h"
 #include "kiln/platform/UserDefault.h"
+#include "kiln/platform/ValueMap.h"
 #include "kiln/sprite/Sprite.h"
 #include "kiln/ui/Button.h"
 
@@ -142,6 +144,10 @@ TEST_F(RateUsManagerTest, RateAnswersFirstThenStoresThenOpensThePage)
     EXPECT_FALSE(manager()->rateCallback);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(touchesBelow, 0);
+    // Already in the settings file with no flush: a crash now keeps it, so
+    // the prompt does not come back.
+    kiln::ValueMap onDisk = kiln::FileUtils::getInstance()->getValueMapFromFile(kiln::UserDefault::getFilePath());
+    EXPECT_TRUE(onDisk.at("rated").asBool());
 }
 
 TEST_F(RateUsManagerTest, NotNowAnswersNoAndStoresNothing)

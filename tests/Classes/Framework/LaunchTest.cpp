@@ -180,9 +180,14 @@ TEST_F(LaunchTest, BackgroundDuringTheAnimationPausesItAndTheSwitchStillHappensO
     launchGame();
     runFor(2.0f);
     int before = shownFrame();
+    clearSounds();
     enterBackground();
     EXPECT_FALSE(director()->isAnimating());
     stepFrames(600);
+    // The sounds are left alone: music and effects go on in the background.
+    for (AudioCall::Op op : {AudioCall::Op::PauseAllEffects, AudioCall::Op::StopAllEffects,
+                             AudioCall::Op::PauseMusic, AudioCall::Op::StopMusic})
+        EXPECT_TRUE(audio()->callsOf(op).empty());
     EXPECT_EQ(shownFrame(), before) << "nothing advances in the background";
     EXPECT_TRUE(homeEntries.empty());
     enterForeground();

@@ -97,13 +97,24 @@ TEST_F(MenuLayerTest, AReleaseSendsTheCardAwayAtOnceAndTouchesAreSwallowedMeanwh
 {
     MenuLayer* menu = openCard();
     ASSERT_NE(menu, nullptr);
+    Sprite* frame = menu->getMenuFrame();
+    frame->retain();
     runFor(0.1f);
     tapNode(screen->getUILayoutLayer()->menuButton);
     EXPECT_EQ(card(), menu) << "the button under the card hears nothing";
-    runFor(0.85f);
+    // Released before its entrance began: the card goes straight back to
+    // the corner, shrinking, and never comes to the middle.
+    runFor(0.55f);
+    EXPECT_FLOAT_EQ(frame->getScale(), 0.2f);
+    runFor(0.3f);
     EXPECT_EQ(card(), menu);
+    EXPECT_FLOAT_EQ(frame->getScale(), 0.2f);
+    EXPECT_LT(frame->getPositionX(), 100.0f);
     runFor(0.2f);
     EXPECT_EQ(card(), nullptr);
+    expectAt(frame, Vec2(50, 960 - 200), "where it leaves");
+    EXPECT_FLOAT_EQ(frame->getScale(), 0.2f);
+    frame->release();
 }
 
 TEST_F(MenuLayerTest, AnIndexOutsideThePicturesIsRefused)

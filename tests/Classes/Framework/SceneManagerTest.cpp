@@ -5,6 +5,7 @@
 
 #include "../ScreenTest.h"
 #include "SceneManager.h"
+#include "ScreenFactory.h"
 #include "Scenes/Caramel/CaramelDisplayScene.h"
 #include "Scenes/Classic/ClassicBakeScene.h"
 #include "Scenes/Classic/ClassicMixScene.h"
@@ -13,12 +14,21 @@
 #include "Scenes/Decorate/ShareScene.h"
 #include "Scenes/Start/HomeScene.h"
 #include "kiln/director/TransitionScene.h"
+#include "kiln/node/Layer.h"
 #include "kiln/node/Scene.h"
 
 using namespace kiln;
 using Kind = TransitionScene::Kind;
 
 namespace {
+
+// A screen that cannot be built: its create() gives none.
+class UnbuildableScreen : public kiln::Layer {
+public:
+    static UnbuildableScreen* create() { return ScreenFactory::create<UnbuildableScreen>(); }
+    static Scene* scene() { return ScreenFactory::scene<UnbuildableScreen>(); }
+    bool init() override { return false; }
+};
 
 class SceneManagerTest : public ScreenTest {
 protected:
@@ -44,6 +54,30 @@ TEST_F(SceneManagerTest, WithNothingRunningReplaceAndPushRunTheScreen)
     stepFrames(1);
     EXPECT_NE(running<ShareScene>(), nullptr);
     EXPECT_EQ(director()->getSceneStackSize(), 1u);
+}
+
+TEST_F(SceneManagerTest, AScreenThatCannotBeBuiltIsLoggedAndNothingSwitches)
+{
+    SceneManager::replaceTheScene<HomeScene>(false, -1);
+    stepFrames(1);
+    HomeScene* home = running<HomeScene>();
+    ASSERT_NE(home, nullptr);
+    clearLog();
+    SceneManager::replaceTheScene<UnbuildableScreen>(true, -1);
+    SceneManager::replaceTheScene<UnbuildableScreen>(false, -1);
+    SceneManager::pushTheScene<UnbuildableScreen>(0);
+    EXPECT_FALSE(director()->hasPendingSceneChanges());
+    stepFrames(1);
+    EXPECT_EQ(running<HomeScene>(), home);
+    EXPECT_EQ(director()->getRunningTransition(), nullptr);
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
+    EXPECT_EQ(countLogged("could not be built; no switch"), 3);
+
+    // Nothing running yet: still nothing runs.
+    director()->reset();
+    SceneManager::replaceTheScene<UnbuildableScreen>(false, -1);
+    stepFrames(1);
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
 }
 
 TEST_F(SceneManagerTest, AnAnimatedReplacementFadesThroughWhiteForOneSecondWhateverTheKind)

@@ -5,8 +5,12 @@
 
 #include "../../ScreenTest.h"
 #include "Depends/Utils/MemoryManager.h"
+#include "ExtensionScene.h"
+#include "SceneManager.h"
+#include "ScreenFactory.h"
 #include "Scenes/Start/AnimationScene.h"
 #include "Scenes/Start/HomeScene.h"
+#include "kiln/armature/Armature.h"
 #include "kiln/armature/ArmatureDataManager.h"
 #include "kiln/base/TypeName.h"
 #include "kiln/platform/FileUtils.h"
@@ -19,6 +23,43 @@ namespace {
 
 const char* kIcon = "content/common/icon.png";
 const char* kLogo = "content/start/logo.png";
+
+// A screen that shows the character the home screen and the intro story
+// share, and registers and releases its files the way they do: loaded and
+// registered in _initData, cleaned in the destructor. N tells the two apart.
+template <int N>
+class SharingScreen : public ExtensionScene {
+public:
+    static SharingScreen* create() { return ScreenFactory::create<SharingScreen>(); }
+    static Scene* scene() { return ScreenFactory::scene<SharingScreen>(); }
+    static std::string key() { return "sharingScreen" + std::to_string(N); }
+    ~SharingScreen() override { MemoryManager::getInstance()->clean(key()); }
+
+    bool init() override
+    {
+        if (!ExtensionScene::init())
+            return false;
+        _initData();
+        character = Armature::create("model1");
+        if (character)
+            addChildToContentLayer(character);
+        table = Sprite::create("model1/model11.png");
+        addChildToBGLayer(table);
+        return true;
+    }
+    virtual void _initData()
+    {
+        MemoryManager* memory = MemoryManager::getInstance();
+        ArmatureDataManager::getInstance()->addArmatureFileInfo("model1/model1.ExportJson");
+        memory->addArmaturePath("model1/model1.ExportJson", key());
+        for (const char* texture : {"model1/model10.png", "model1/model11.png"}) {
+            TextureCache::getInstance()->addImage(texture);
+            memory->addTexturePath(texture, key());
+        }
+    }
+    Armature* character = nullptr;
+    Sprite* table = nullptr;
+};
 
 // The lists live for the whole process, so each test uses keys of its own.
 class MemoryManagerTest : public ScreenTest {
@@ -87,6 +128,35 @@ TEST_F(MemoryManagerTest, AShownTextureKeepsDrawingAndIsReadAgainOnTheNextLoad)
     ASSERT_NE(reloaded, nullptr);
     EXPECT_NE(reloaded, shown);
     sprite->release();
+}
+
+TEST_F(MemoryManagerTest, TheOutgoingScreensCleanRemovesWhatTheIncomingOneJustLoaded)
+{
+    SceneManager::replaceTheScene<SharingScreen<1>>(false, -1);
+    stepFrames(1);
+    ASSERT_NE(running<SharingScreen<1>>(), nullptr);
+    clearLog();
+
+    SceneManager::replaceTheScene<SharingScreen<2>>(true, -1);
+    runFor(1.5f);
+    SharingScreen<2>* second = running<SharingScreen<2>>();
+    ASSERT_NE(second, nullptr);
+    // The first screen went after the second had loaded the same files,
+    // and its clean took them out of the caches all the same.
+    EXPECT_EQ(countLogged("====remove Armature Data model1/model1.ExportJson"), 1);
+    EXPECT_EQ(countLogged("====remove Texture Cache data model1/model11.png"), 1);
+    EXPECT_EQ(countLogged("----" + SharingScreen<2>::key()), 1) << "only the registration of the second";
+    EXPECT_EQ(ArmatureDataManager::getInstance()->getArmatureData("model1"), nullptr);
+    EXPECT_EQ(textures()->getTextureForKey("model1/model11.png"), nullptr);
+
+    // What the second screen already shows keeps running and drawing.
+    ASSERT_NE(second->character, nullptr);
+    second->character->getAnimation()->play("2");
+    Texture2D* shown = second->table->getTexture();
+    ASSERT_NE(shown, nullptr);
+    runFor(0.5f);
+    EXPECT_EQ(second->table->getTexture(), shown);
+    EXPECT_NE(textures()->addImage("model1/model11.png"), shown) << "a later load reads the file again";
 }
 
 TEST_F(MemoryManagerTest, ArmatureFilesAreRemovedFromTheArmatureStore)
