@@ -3,6 +3,8 @@
 #include "Depends/Utils/AudioHelp.h"
 #include "GameDefine.h"
 #include "kiln/action/CallFunc.h"
+#include "kiln/director/Director.h"
+#include "kiln/node/Scene.h"
 #include "kiln/action/ScaleTo.h"
 #include "kiln/action/Sequence.h"
 #include "kiln/event/EventDispatcher.h"
@@ -34,6 +36,18 @@ Dialog* Dialog::create(Size size, void* userData, int type)
     dialog->panelSize = size;
     dialog->userData = userData;
     dialog->init();
+    return dialog;
+}
+
+Dialog* Dialog::showQuestion(kiln::Size size, const std::string& text)
+{
+    kiln::Scene* running = kiln::Director::getInstance()->getRunningScene();
+    if (!running)
+        return nullptr;
+    Dialog* dialog = Dialog::create(size, nullptr, 2);
+    dialog->setContentText(text);
+    running->addChild(dialog, kPopupTag, kPopupTag);
+    dialog->setPosition(kiln::Director::getInstance()->getVisibleOrigin());
     return dialog;
 }
 

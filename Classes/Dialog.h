@@ -29,6 +29,11 @@ public:
     // Returned even when building failed; every operation copes with the
     // parts that are missing then.
     static Dialog* create(kiln::Size size, void* userData, int type);
+    // A yes/no question as every screen asks it: added to the running engine
+    // scene at z-order and tag 9999, at the visible origin. None when no
+    // scene runs.
+    static Dialog* showQuestion(kiln::Size size, const std::string& text);
+    static constexpr int kPopupTag = 9999;
 
     bool init() override;
 

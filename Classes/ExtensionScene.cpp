@@ -132,10 +132,7 @@ void ExtensionScene::onKeyBackClicked()
         popup->removeFromParent();
         return;
     }
-    Dialog* dialog = Dialog::create(Size(504, 360), nullptr, 2);
-    dialog->setContentText("Are you sure you want to leave this page?");
-    running->addChild(dialog, kPopupTag, kPopupTag);
-    dialog->setPosition(Director::getInstance()->getVisibleOrigin());
+    Dialog* dialog = Dialog::showQuestion(Size(504, 360), "Are you sure you want to leave this page?");
     dialog->positiveCallback = [](void*) {
         AudioHelp::getInstance()->stopLoopEffect();
         SceneManager::popToRootScene();

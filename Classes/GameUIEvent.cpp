@@ -50,13 +50,9 @@ void GameUIEvent::onButtonCallback(int tag)
 
 void GameUIEvent::askStartOver()
 {
-    Scene* running = Director::getInstance()->getRunningScene();
-    if (!running)
+    Dialog* dialog = Dialog::showQuestion(Size(504, 360), "Do you want to start over with a new food?");
+    if (!dialog)
         return;
-    Dialog* dialog = Dialog::create(Size(504, 360), nullptr, 2);
-    dialog->setContentText("Do you want to start over with a new food?");
-    running->addChild(dialog, kPopupTag, kPopupTag);
-    dialog->setPosition(Director::getInstance()->getVisibleOrigin());
     dialog->positiveCallback = [](void*) {
         AudioHelp::getInstance()->resetEffect();
         // A loop left running (the oven, a stirring tool) must not go on

@@ -306,12 +306,7 @@ void AnimationScene::onButtonCallback(ui::Button* button)
     // starts over.
     stopStory();
     button->setEnabled(false);
-    Scene* running = Director::getInstance()->getRunningScene();
-    if (running) {
-        Dialog* dialog = Dialog::create(Size(504, 360), nullptr, 2);
-        dialog->setContentText("Do you want to start over with a new food?");
-        running->addChild(dialog, kPopupTag, kPopupTag);
-        dialog->setPosition(Director::getInstance()->getVisibleOrigin());
+    if (Dialog* dialog = Dialog::showQuestion(Size(504, 360), "Do you want to start over with a new food?")) {
         dialog->positiveCallback = [this, button](void*) {
             KeypadDispatchCenter::getInstance()->removeDelegate(this);
             button->setEnabled(true);

@@ -202,10 +202,7 @@ void HomeScene::onKeyBackClicked()
         popup->removeFromParent();
         return;
     }
-    Dialog* dialog = Dialog::create(Size(481, 537), nullptr, 2);
-    dialog->setContentText("Are you sure you want to quit the game?");
-    running->addChild(dialog, kPopupTag, kPopupTag);
-    dialog->setPosition(Director::getInstance()->getVisibleOrigin());
+    Dialog* dialog = Dialog::showQuestion(Size(481, 537), "Are you sure you want to quit the game?");
     dialog->positiveCallback = [](void*) {
         Analytics::endSession();
         Director::getInstance()->end();
