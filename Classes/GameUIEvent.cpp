@@ -17,7 +17,6 @@ using namespace kiln;
 
 namespace {
 
-constexpr int kPopupTag = 9999;
 
 }  // namespace
 
