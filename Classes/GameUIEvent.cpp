@@ -15,11 +15,6 @@
 
 using namespace kiln;
 
-namespace {
-
-
-}  // namespace
-
 void GameUIEvent::onButtonCallback(int tag)
 {
     switch (tag) {
