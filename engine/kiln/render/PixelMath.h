@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+// KILN_PORTABLE_PIXELS builds the portable forms even where SSE2 is there,
+// to check that both give the same pictures.
+#if defined(__SSE2__) && !defined(KILN_PORTABLE_PIXELS)
+#define KILN_PIXEL_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -100,7 +103,7 @@ inline void overSpanPortable(uint8_t* dst, const uint8_t* src, int n)
     }
 }
 
-#if defined(__SSE2__)
+#if defined(KILN_PIXEL_SSE2)
 // top and bottom hold two texels each (left, right) in their low 8 bytes.
 inline uint32_t bilinearPairs(__m128i top, __m128i bottom, uint32_t fx, uint32_t fy)
 {
