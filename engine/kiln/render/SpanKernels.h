@@ -19,18 +19,6 @@
 namespace kiln {
 namespace pixel {
 
-inline void prefetch(const uint8_t* base, size_t offset)
-{
-#if defined(__GNUC__)
-    // Only a hint: the address may lie outside the picture, so it is formed
-    // as an integer.
-    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<uintptr_t>(base) + offset));
-#else
-    (void)base;
-    (void)offset;
-#endif
-}
-
 // out[k] = lerp(top[k], bottom[k], fy) for n texels: the downward step.
 inline void blendRowsPortable(uint8_t* out, const uint8_t* top, const uint8_t* bottom, int n, uint32_t fy)
 {
@@ -74,11 +62,12 @@ inline void modulateSpanPortable(uint32_t* px, int n, uint32_t color)
 namespace sse {
 inline __m128i loadu(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
 inline __m128i load8(const void* p) { return _mm_loadl_epi64(static_cast<const __m128i*>(p)); }
-// (a * (256 - f) + b * f) >> 8 in 16-bit lanes; never above 65280.
+// (a * (256 - f) + b * f) >> 8 in 16-bit lanes. Worked as a * 256 +
+// (b - a) * f, which wraps modulo 65536 on the way but ends on the same
+// value, never above 65280: one multiply instead of two.
 inline __m128i lerp16(__m128i a, __m128i b, __m128i f)
 {
-    const __m128i g = _mm_sub_epi16(_mm_set1_epi16(256), f);
-    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, g), _mm_mullo_epi16(b, f)), 8);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_slli_epi16(a, 8), _mm_mullo_epi16(_mm_sub_epi16(b, a), f)), 8);
 }
 // Four pixels a and b, lerped with the 16-bit weights fLo (first two) and fHi.
 inline __m128i lerp4(__m128i a, __m128i b, __m128i fLo, __m128i fHi)
@@ -88,11 +77,12 @@ inline __m128i lerp4(__m128i a, __m128i b, __m128i fLo, __m128i fHi)
     const __m128i hi = lerp16(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), fHi);
     return _mm_packus_epi16(lo, hi);
 }
-// round(x * f / 255) in 16-bit lanes, exactly as mul255.
+// round(x * f / 255) in 16-bit lanes, exactly as mul255: with t = x * f +
+// 128, (t + (t >> 8)) >> 8 equals (t * 257) >> 16 for every t below 65536.
 inline __m128i mul255(__m128i x, __m128i f)
 {
     const __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, f), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 inline __m128i mul255x4(__m128i p, __m128i fLo, __m128i fHi)
 {
@@ -151,34 +141,33 @@ inline void lerpAcross(uint32_t* out, const uint8_t* cols, uint32_t u, uint32_t 
 inline void sampleSlanted(uint32_t* out, const uint8_t* texels, size_t stride, uint32_t u, uint32_t v, uint32_t du,
                           uint32_t dv, int n)
 {
-    // A turned picture is read across its rows, where the hardware does not
-    // guess the next line: ask for the texels a few samples ahead.
-    constexpr uint32_t AHEAD = 12;
+    // Two samples a step: the upper texel pairs of both in one register,
+    // the lower ones in another.
     __m128i uv = _mm_setr_epi32(static_cast<int>(u), static_cast<int>(u + du), static_cast<int>(v),
                                 static_cast<int>(v + dv));
     const __m128i step = _mm_setr_epi32(static_cast<int>(2 * du), static_cast<int>(2 * du), static_cast<int>(2 * dv),
                                         static_cast<int>(2 * dv));
     const __m128i mask = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
+    uint32_t u1 = u + du, v1 = v + dv;
     int i = 0;
     for (; i + 2 <= n; i += 2) {
-        const uint32_t ua = u + AHEAD * du, va = v + AHEAD * dv;
-        prefetch(texels, (va >> 16) * stride + (ua >> 16) * 4);
-        prefetch(texels, ((va >> 16) + 1) * stride + (ua >> 16) * 4);
         const uint8_t* p = texels + (v >> 16) * stride + (u >> 16) * 4;
-        const uint8_t* q = texels + ((v + dv) >> 16) * stride + ((u + du) >> 16) * 4;
+        const uint8_t* q = texels + (v1 >> 16) * stride + (u1 >> 16) * 4;
         u += 2 * du;
         v += 2 * dv;
+        u1 += 2 * du;
+        v1 += 2 * dv;
         const __m128i top = _mm_unpacklo_epi64(sse::load8(p), sse::load8(q));
         const __m128i bottom = _mm_unpacklo_epi64(sse::load8(p + stride), sse::load8(q + stride));
         __m128i f = _mm_and_si128(_mm_srli_epi32(uv, 8), mask);  // fx, fx', fy, fy'
         f = _mm_or_si128(f, _mm_slli_epi32(f, 16));
-        const __m128i fx = _mm_unpacklo_epi32(f, f), fy = _mm_unpackhi_epi32(f, f);
         // Down each column of the two samples, then across.
         const __m128i colP = sse::lerp16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero),
-                                         _mm_unpacklo_epi64(fy, fy));
+                                         _mm_shuffle_epi32(f, 0xAA));
         const __m128i colQ = sse::lerp16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero),
-                                         _mm_unpackhi_epi64(fy, fy));
-        const __m128i across = sse::lerp16(_mm_unpacklo_epi64(colP, colQ), _mm_unpackhi_epi64(colP, colQ), fx);
+                                         _mm_shuffle_epi32(f, 0xFF));
+        const __m128i across = sse::lerp16(_mm_unpacklo_epi64(colP, colQ), _mm_unpackhi_epi64(colP, colQ),
+                                           _mm_shuffle_epi32(f, 0x50));
         _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(across, across));
         uv = _mm_add_epi32(uv, step);
     }

@@ -86,7 +86,7 @@ void SpanPainter::paint()
     // target in small tiles keeps the texels it needs in the cache. Every
     // pixel's sample is computed from its own position, so the tiling does
     // not change a single byte.
-    constexpr int BAND = 16, TILE = 64;
+    constexpr int BAND = 32, TILE = 64;
     for (int band = bottom; band <= top; band += BAND) {
         const int rows = std::min(BAND, top - band + 1);
         int first[BAND], last[BAND];
