@@ -265,9 +265,14 @@ void reportDifference()
         sum += d;
         big += d > 8;
     }
-    std::printf("kiln vs pixman: mean channel difference %.3f, channels off by more than 8: %.3f %%\n",
+    uint64_t digest = 1469598103934665603ull;  // FNV-1a: changes with any byte of our frame
+    for (size_t i = 0; i < canvas.getDataLen(); ++i)
+        digest = (digest ^ ours[i]) * 1099511628211ull;
+    std::printf("kiln vs pixman: mean channel difference %.3f, channels off by more than 8: %.3f %%; "
+                "kiln frame digest %016llx\n",
                 sum / static_cast<double>(canvas.getDataLen()),
-                100.0 * static_cast<double>(big) / static_cast<double>(canvas.getDataLen()));
+                100.0 * static_cast<double>(big) / static_cast<double>(canvas.getDataLen()),
+                static_cast<unsigned long long>(digest));
 }
 #endif
 

@@ -7,7 +7,10 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+// KILN_PORTABLE_PIXELS builds the portable forms even where SSE2 is there,
+// to check that both give the same pictures.
+#if defined(__SSE2__) && !defined(KILN_PORTABLE_PIXELS)
+#define KILN_PIXEL_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -100,7 +103,7 @@ inline void overSpanPortable(uint8_t* dst, const uint8_t* src, int n)
     }
 }
 
-#if defined(__SSE2__)
+#if defined(KILN_PIXEL_SSE2)
 // top and bottom hold two texels each (left, right) in their low 8 bytes.
 inline uint32_t bilinearPairs(__m128i top, __m128i bottom, uint32_t fx, uint32_t fy)
 {
@@ -135,7 +138,7 @@ inline uint32_t bilinearAt(const uint8_t* p0, const uint8_t* p1, uint32_t fx, ui
 inline void overSpan(uint8_t* dst, const uint8_t* src, int n)
 {
     const __m128i zero = _mm_setzero_si128();
-    const __m128i v255 = _mm_set1_epi16(255), v128 = _mm_set1_epi16(128);
+    const __m128i v255 = _mm_set1_epi16(255), v128 = _mm_set1_epi16(128), v257 = _mm_set1_epi16(257);
     int i = 0;
     for (; i + 4 <= n; i += 4, dst += 16, src += 16) {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
@@ -153,8 +156,9 @@ inline void overSpan(uint8_t* dst, const uint8_t* src, int n)
         const __m128i iaHi = _mm_sub_epi16(v255, _mm_unpackhi_epi32(a2, a2));
         __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), iaLo), v128);
         __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), iaHi), v128);
-        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
-        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        // (t + (t >> 8)) >> 8 is (t * 257) >> 16 for every t below 65536.
+        lo = _mm_mulhi_epu16(lo, v257);
+        hi = _mm_mulhi_epu16(hi, v257);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_adds_epu8(s, _mm_packus_epi16(lo, hi)));
     }
     overSpanPortable(dst, src, n - i);

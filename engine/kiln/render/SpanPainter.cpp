@@ -6,6 +6,7 @@
 #include "kiln/render/Canvas.h"
 #include "kiln/render/PixelMath.h"
 #include "kiln/render/RasterPrimitive.h"
+#include "kiln/render/SpanKernels.h"
 
 namespace kiln {
 namespace {
@@ -85,7 +86,7 @@ void SpanPainter::paint()
     // target in small tiles keeps the texels it needs in the cache. Every
     // pixel's sample is computed from its own position, so the tiling does
     // not change a single byte.
-    constexpr int BAND = 16, TILE = 64;
+    constexpr int BAND = 32, TILE = 64;
     for (int band = bottom; band <= top; band += BAND) {
         const int rows = std::min(BAND, top - band + 1);
         int first[BAND], last[BAND];
@@ -212,15 +213,46 @@ void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
     };
     for (int i = 0; i < first && i < n; ++i)
         clamped(i);
+    // Runs inside a picture below 32768 texels with modest steps fit the
+    // 32-bit kernels; anything else takes the plain per-pixel loop.
+    const int count = last - first + 1;
+    constexpr int64_t STEP_LIMIT = int64_t(1) << 24;
+    const bool small = count > 0 && cx1 < 32768 && cy1 < 32768 && du > -STEP_LIMIT && du < STEP_LIMIT &&
+                       dv > -STEP_LIMIT && dv < STEP_LIMIT;
     if (_axisAligned) {
-        // One pair of texture rows for the whole run.
+        // One pair of texture rows for the whole run: blend them downwards
+        // once per texel, then across once per pixel.
         const uint8_t* r0 = _texels + static_cast<size_t>(floorFixed(v0)) * stride;
         const uint8_t* r1 = r0 + stride;
         const uint32_t fy = static_cast<uint32_t>(v0 >> 8) & 0xFF;
-        int64_t u = u0 + first * du;
-        for (int i = first; i <= last; ++i, u += du)
-            out[i] = pixel::bilinearAt(r0 + floorFixed(u) * 4, r1 + floorFixed(u) * 4,
-                                       static_cast<uint32_t>(u >> 8) & 0xFF, fy);
+        const int64_t uFirst = u0 + first * du, uLast = u0 + last * du;
+        const int64_t xa = floorFixed(std::min(uFirst, uLast)), texels = floorFixed(std::max(uFirst, uLast)) + 2 - xa;
+        if (small && texels <= COLUMNS) {
+            const uint32_t uRel = static_cast<uint32_t>(uFirst - (xa << 16));
+            if (du == 65536 && (uRel & 0xFFFF) == 0 && fy != 0) {
+                // Unscaled on whole texels across: only the downward step.
+                pixel::blendRows(reinterpret_cast<uint8_t*>(out + first), r0 + xa * 4, r1 + xa * 4, count, fy);
+            } else {
+                // A weight of 0 keeps the upper row as it is.
+                uint32_t columns[COLUMNS];
+                const uint8_t* cols = r0 + xa * 4;
+                if (fy != 0) {
+                    pixel::blendRows(reinterpret_cast<uint8_t*>(columns), r0 + xa * 4, r1 + xa * 4,
+                                     static_cast<int>(texels), fy);
+                    cols = reinterpret_cast<const uint8_t*>(columns);
+                }
+                pixel::lerpAcross(out + first, cols, uRel, static_cast<uint32_t>(du), count);
+            }
+        } else {
+            int64_t u = uFirst;
+            for (int i = first; i <= last; ++i, u += du)
+                out[i] = pixel::bilinearAt(r0 + floorFixed(u) * 4, r1 + floorFixed(u) * 4,
+                                           static_cast<uint32_t>(u >> 8) & 0xFF, fy);
+        }
+    } else if (small) {
+        pixel::sampleSlanted(out + first, _texels, stride, static_cast<uint32_t>(u0 + first * du),
+                             static_cast<uint32_t>(v0 + first * dv), static_cast<uint32_t>(du),
+                             static_cast<uint32_t>(dv), count);
     } else {
         int64_t u = u0 + first * du, v = v0 + first * dv;
         for (int i = first; i <= last; ++i, u += du, v += dv) {
@@ -256,14 +288,10 @@ void SpanPainter::applyColor(uint32_t* px, int n, int col, int row) const
         return;
     }
     const uint32_t color = _job.color;
-    if (_greyColor) {
-        const uint32_t f = color & 0xFF;
-        for (int i = 0; i < n; ++i)
-            px[i] = pixel::scale(px[i], f);
-    } else {
-        for (int i = 0; i < n; ++i)
-            px[i] = pixel::modulate(px[i], color);
-    }
+    if (_greyColor)
+        pixel::scaleSpan(px, n, color & 0xFF);
+    else
+        pixel::modulateSpan(px, n, color);
 }
 
 void SpanPainter::combine(uint8_t* dst, const uint8_t* src, int n, size_t stencilIndex) const

@@ -43,6 +43,9 @@ public:
 private:
     enum class Mode : uint8_t { Normal, Copy, Generic, Stencil };
     static constexpr int CHUNK = 256;
+    // Texels of one texture row blended at once for an unturned picture
+    // (a chunk shrunk up to four times, plus its right neighbour).
+    static constexpr int COLUMNS = 4 * CHUNK + 8;
 
     void paintSpan(int row, int first, int last);
     // Fills out[0..n) with the source pixels starting at (col, row).

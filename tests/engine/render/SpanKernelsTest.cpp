@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "kiln/render/SpanKernels.h"
+
+using namespace kiln;
+
+namespace {
+
+uint32_t nextRandom(uint32_t& state)
+{
+    state = state * 1664525u + 1013904223u;
+    return state;
+}
+
+}  // namespace
+
+// The run kernels reorder the work of a bilinear sample (rows blended once,
+// then across; two samples a step); every pixel must still be the one the
+// single-sample portable form gives, whatever the machine.
+TEST(SpanKernelsTest, RunsGiveTheBytesOfSingleSamples)
+{
+    constexpr int W = 64, H = 5;
+    uint32_t state = 7;
+    std::vector<uint8_t> tex(W * H * 4);
+    for (uint8_t& b : tex)
+        b = static_cast<uint8_t>(nextRandom(state) >> 24);
+    const size_t stride = W * 4;
+    const uint8_t* row0 = tex.data();
+    const uint8_t* row1 = tex.data() + stride;
+    auto texel = [&](int x, int y) { return pixel::load(tex.data() + y * stride + x * 4); };
+
+    for (int round = 0; round < 3000; ++round) {
+        const uint32_t fy = round % 5 == 0 ? 0 : nextRandom(state) >> 24;
+        const int n = 1 + static_cast<int>(nextRandom(state) % 23);
+        // Whole and fractional unscaled steps, stretches, shrinks and mirrors.
+        const int kind = round % 4;
+        const int32_t du = kind == 0 ? 65536 : kind == 1 ? -65536 : static_cast<int32_t>(nextRandom(state) % 200000) - 100000;
+        const uint32_t frac = round % 3 == 0 ? 0 : (nextRandom(state) >> 16);
+        // Start where every sample and its right neighbour stay inside the row.
+        const int64_t lo = 0, hi = (int64_t(W - 1) << 16) - 1;
+        const int64_t span = int64_t(du) * (n - 1);
+        const int64_t minStart = span < 0 ? lo - span : lo, maxStart = span < 0 ? hi : hi - span;
+        if (minStart > maxStart)
+            continue;
+        int64_t u0 = minStart + (int64_t(nextRandom(state)) % (maxStart - minStart + 1));
+        u0 = (u0 & ~int64_t(0xFFFF)) | frac;
+        if (u0 < minStart || u0 > maxStart)
+            continue;
+
+        std::vector<uint8_t> cols(W * 4);
+        pixel::blendRows(cols.data(), row0, row1, W, fy);
+        std::vector<uint32_t> across(n), slanted(n);
+        pixel::lerpAcross(across.data(), cols.data(), static_cast<uint32_t>(u0), static_cast<uint32_t>(du), n);
+        // The same line, also moving down the rows for the turned kernel.
+        const int32_t dv = static_cast<int32_t>(nextRandom(state) % 40000) - 20000;
+        const int64_t v0 = (int64_t(2) << 16) + fy * 256;
+        const int steps = (dv != 0 && n > 1) ? std::min<int>(n, static_cast<int>((int64_t(1) << 16) / (dv < 0 ? -dv : dv)) + 1) : n;
+        pixel::sampleSlanted(slanted.data(), tex.data(), stride, static_cast<uint32_t>(u0), static_cast<uint32_t>(v0),
+                             static_cast<uint32_t>(du), static_cast<uint32_t>(dv), steps);
+        for (int i = 0; i < n; ++i) {
+            const int64_t u = u0 + int64_t(du) * i;
+            const int x = static_cast<int>(u >> 16);
+            const uint32_t fx = static_cast<uint32_t>(u >> 8) & 0xFF;
+            ASSERT_EQ(pixel::bilinearPortable(texel(x, 0), texel(x + 1, 0), texel(x, 1), texel(x + 1, 1), fx, fy),
+                      across[i])
+                << "round " << round << " pixel " << i;
+            if (i < steps) {
+                const int64_t v = v0 + int64_t(dv) * i;
+                const int y = static_cast<int>(v >> 16);
+                ASSERT_EQ(pixel::bilinearPortable(texel(x, y), texel(x + 1, y), texel(x, y + 1), texel(x + 1, y + 1),
+                                                  fx, static_cast<uint32_t>(v >> 8) & 0xFF),
+                          slanted[i])
+                    << "round " << round << " pixel " << i;
+            }
+        }
+        std::vector<uint32_t> scaled(across), tinted(across);
+        const uint32_t f = nextRandom(state) >> 24, color = nextRandom(state);
+        pixel::scaleSpan(scaled.data(), n, f);
+        pixel::modulateSpan(tinted.data(), n, color);
+        for (int i = 0; i < n; ++i) {
+            ASSERT_EQ(pixel::scale(across[i], f), scaled[i]);
+            ASSERT_EQ(pixel::modulate(across[i], color), tinted[i]);
+        }
+    }
+}
