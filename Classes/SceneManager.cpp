@@ -1,13 +1,34 @@
 #include "SceneManager.h"
 
 #include "kiln/base/Log.h"
+#include "kiln/node/Caller.h"
 
 using kiln::Director;
 using kiln::TransitionScene;
 
-void SceneManager::popScene() { Director::getInstance()->popScene(); }
+void SceneManager::popScene()
+{
+    if (askedByRunningScreen("pop"))
+        Director::getInstance()->popScene();
+}
 
-void SceneManager::popToRootScene() { Director::getInstance()->popToRootScene(); }
+void SceneManager::popToRootScene()
+{
+    if (askedByRunningScreen("pop to root"))
+        Director::getInstance()->popToRootScene();
+}
+
+bool SceneManager::askedByRunningScreen(const char* what)
+{
+    kiln::Node* caller = kiln::Caller::current();
+    kiln::Scene* running = Director::getInstance()->getRunningScene();
+    if (!caller || !running)
+        return true;
+    if (caller->isRunning() && kiln::Caller::currentScene() == running)
+        return true;
+    kiln::log("SceneManager: %s asked for by a screen that is no longer running; ignored", what);
+    return false;
+}
 
 kiln::Scene* SceneManager::createTransitionScene(kiln::Scene* scene, int kind)
 {

@@ -5,6 +5,14 @@
 
 // Every screen change of the game goes through here. No state of its own:
 // the engine keeps the stack of screens.
+//
+// A switch asked for on behalf of a screen that is no longer the running one
+// (it is fading out, or gone) does nothing and is logged. Screens chain their
+// steps with delayed actions and timers, and those of a leaving screen keep
+// running during its fade: without this rule the child who pressed home
+// during a finish would be sent on to the next step anyway. Who asks is the
+// node whose action, timer or touch handler is running (kiln::Caller); a
+// request from outside any of those (start-up, a test) is always taken.
 class SceneManager {
 public:
     // Replaces the running screen by a new T (T::scene()), or runs it as the
@@ -14,6 +22,8 @@ public:
     static void replaceTheScene(bool animated = true, int kind = -1)
     {
         (void)kind;
+        if (!askedByRunningScreen("replace"))
+            return;
         kiln::Scene* scene = T::scene();
         if (!scene) {
             logNoScene();
@@ -29,6 +39,8 @@ public:
     template <class T>
     static void pushTheScene(int kind = 0)
     {
+        if (!askedByRunningScreen("push"))
+            return;
         kiln::Scene* scene = T::scene();
         if (!scene) {
             logNoScene();
@@ -45,6 +57,10 @@ public:
     // 5 tiles turning off, 6/7/8 moving in from the right/top/bottom, any
     // other value a fade through black.
     static kiln::Scene* createTransitionScene(kiln::Scene* scene, int kind);
+
+    // False, with a log line, when the node on whose behalf this runs belongs
+    // to a screen other than the running one or has left the stage.
+    static bool askedByRunningScreen(const char* what);
 
 private:
     static void replaceOrRun(kiln::Scene* scene);

@@ -37,6 +37,9 @@ class TransitionScene;
 // the transition's time is up the outgoing screen leaves and the incoming
 // one's end-of-transition hook runs. Switches asked for while a transition
 // runs wait for its end. Touches in progress at a switch are dropped.
+// Who asks for a switch is told by kiln::Caller (the node whose action,
+// timer or listener is running); the game refuses through it the switches
+// that a screen fading out still asks for.
 class Director {
 public:
     static constexpr float kDefaultInterval = 1.0f / 60.0f;

@@ -11,6 +11,7 @@
 #include "kiln/event/EventListenerKeyboard.h"
 #include "kiln/event/EventListenerTouchOneByOne.h"
 #include "kiln/event/Touch.h"
+#include "kiln/node/Caller.h"
 #include "kiln/node/Node.h"
 #include "kiln/node/Scene.h"
 
@@ -243,7 +244,10 @@ void EventDispatcher::dispatchToListeners(const std::string& listenerId, Event* 
         if (node)
             node->retain();
         event->setCurrentTarget(node);
-        call(l);
+        {
+            Caller::Scope caller(node);
+            call(l);
+        }
         event->setCurrentTarget(nullptr);
         if (node)
             node->release();
@@ -321,6 +325,7 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch)
             node->retain();
         event.setCurrentTarget(node);
         bool claimed = false;
+        Caller::Scope caller(node);
         switch (code) {
         case EventTouch::EventCode::BEGAN:
             claimed = l->onTouchBegan(touch, &event);

@@ -4,6 +4,7 @@
 
 #include "kiln/action/Action.h"
 #include "kiln/base/Log.h"
+#include "kiln/node/Caller.h"
 #include "kiln/node/Node.h"
 
 namespace kiln {
@@ -248,6 +249,7 @@ void ActionManager::update(float dt)
         if (!node->isRunning() || node->isPaused())
             continue;
         node->retain();
+        Caller::Scope caller(node);
         for (size_t j = 0; j < t->items.size() && !t->dead; ++j) {
             if (!node->isRunning() || node->isPaused())
                 break;

@@ -4,6 +4,7 @@
 
 #include "kiln/base/Log.h"
 #include "kiln/base/Macros.h"
+#include "kiln/node/Caller.h"
 #include "kiln/node/Component.h"
 #include "kiln/node/Node.h"
 
@@ -262,7 +263,10 @@ void Scheduler::update(float dt)
         if (target)
             target->retain();
         t->served = true;
-        fireTimer(t, dt);
+        {
+            Caller::Scope caller(target);
+            fireTimer(t, dt);
+        }
         if (target)
             target->release();
     }
@@ -274,7 +278,10 @@ void Scheduler::update(float dt)
         Node* target = e->target;
         e->served = true;
         target->retain();
-        target->update(dt);
+        {
+            Caller::Scope caller(target);
+            target->update(dt);
+        }
         target->release();
     }
 
@@ -288,9 +295,12 @@ void Scheduler::update(float dt)
         std::vector<Component*> components = target->getComponents();
         for (Component* c : components)
             c->retain();
-        for (Component* c : components) {
-            if (!e->dead && c->getOwner() == target && c->isEnabled())
-                c->update(dt);
+        {
+            Caller::Scope caller(target);
+            for (Component* c : components) {
+                if (!e->dead && c->getOwner() == target && c->isEnabled())
+                    c->update(dt);
+            }
         }
         for (Component* c : components)
             c->release();

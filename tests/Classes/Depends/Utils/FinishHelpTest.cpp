@@ -9,6 +9,9 @@
 #include "../../ScreenTest.h"
 #include "Depends/Utils/FinishHelp.h"
 #include "ExtensionScene.h"
+#include "SceneManager.h"
+#include "Scenes/Classic/ClassicMixScene.h"
+#include "Scenes/Start/HomeScene.h"
 #include "kiln/base/Random.h"
 #include "kiln/node/Scene.h"
 #include "kiln/particle/ParticleSystem.h"
@@ -112,6 +115,28 @@ TEST_F(FinishHelpTest, TheNextStepComesTwoSecondsLater)
     EXPECT_EQ(calls, 1);
     runFor(2.0f);
     EXPECT_EQ(calls, 1);
+}
+
+// The step's next screen is asked for by the finish's own timer; once the
+// child has left (here home, as its yes would), that request is refused. The
+// leaving screen still runs during its fade, which covers the finish's 2 s.
+TEST_F(FinishHelpTest, TheNextStepOfAScreenThatHasLeftSwitchesNothing)
+{
+    FinishHelp::playFinish(screen->getUILayer(), []() { SceneManager::replaceTheScene<ClassicMixScene>(true, -1); });
+    runFor(1.5f);
+    SceneManager::popToRootScene();
+    SceneManager::replaceTheScene<HomeScene>(true, -1);
+    runFor(3.0f);
+    ASSERT_NE(running<HomeScene>(), nullptr);
+    EXPECT_EQ(stackScreens().size(), 1u);
+    EXPECT_EQ(countLogged("SceneManager: replace asked for by a screen that is no longer running; ignored"), 1);
+
+    // The running screen's own finish still goes on.
+    FinishHelp::playFinish(running<HomeScene>()->getUILayer(),
+                           []() { SceneManager::replaceTheScene<ClassicMixScene>(true, -1); });
+    runFor(2.1f);
+    settle();
+    EXPECT_NE(running<ClassicMixScene>(), nullptr);
 }
 
 TEST_F(FinishHelpTest, WithoutALayerNothingPlays)

@@ -18,6 +18,7 @@
 #include "Scenes/Start/DialogCloud.h"
 #include "Scenes/Start/HomeScene.h"
 #include "Scenes/Start/Phone.h"
+#include "Unit/LockItem.h"
 #include "StartScreenTest.h"
 #include "kiln/armature/Armature.h"
 #include "kiln/label/Label.h"
@@ -415,6 +416,31 @@ TEST_F(AnimationSceneTest, HomeThenYesStartsOver)
     backKey();
     ASSERT_NE(openDialog(), nullptr);
     EXPECT_EQ(openDialog()->getContentLabel()->getString(), "Are you sure you want to quit the game?");
+}
+
+// A pack tapped, then the back key and yes before the chooser reports: the
+// child asked for home, and the chooser's late report, which the leaving
+// story still runs during its fade, switches nothing.
+TEST_F(AnimationSceneTest, AChoiceReportedAfterLeavingSwitchesNothing)
+{
+    start(true);
+    runTo(1.5f);
+    tapButton(bar()->nextButton);
+    ASSERT_EQ(choosers().size(), 1u);
+    runTo(3.5f);
+    LockItem* caramel = choosers()[0]->getPackItems().at(1);
+    const Vec2 centre = caramel->convertToWorldSpace(Vec2::ZERO);
+    tap(centre.x, centre.y);
+    ASSERT_EQ(countEffect("sound/basic/select.mp3"), 1);
+    runFor(0.5f);
+    backKey();
+    ASSERT_NE(openDialog(), nullptr);
+    clearLog();
+    answerDialog(true);
+    runFor(3.0f);
+    EXPECT_NE(running<HomeScene>(), nullptr);
+    EXPECT_EQ(stackScreens().size(), 1u);
+    EXPECT_EQ(countLogged("SceneManager: replace asked for by a screen that is no longer running; ignored"), 1);
 }
 
 TEST_F(AnimationSceneTest, BackKeyAsksToLeave)
