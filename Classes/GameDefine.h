@@ -20,3 +20,10 @@ extern const std::string shapeNames[kShapeCount];
 // folders and picture files.
 constexpr int kFlavourCount = 4;
 extern const std::string flavourNames[kFlavourCount];
+
+// The entry `index` of a name table of `count` entries. An index outside it
+// (a screen built before its choice was made, for instance) is logged, naming
+// the table, and gives an empty name, so a picture made from it is empty.
+const std::string& nameAt(const std::string* table, int count, int index, const char* tableName);
+const std::string& shapeNameAt(int index);
+const std::string& flavourNameAt(int index);
