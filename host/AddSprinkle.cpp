@@ -26,8 +26,11 @@ bool AddSprinkle::init()
         return false;
     _listener = kiln::EventListenerTouchOneByOne::create();
     _listener->retain();
+    // Claimed whether on or not: the screen may switch the node on in the
+    // same touch's end (a listener above it hears that end first), and that
+    // tap must pour. Not swallowed, so what lies below still hears it.
     _listener->onTouchBegan = [this](kiln::Touch* touch, kiln::Event*) {
-        return _enabled && inArea(convertTouchToNodeSpace(touch));
+        return inArea(convertTouchToNodeSpace(touch));
     };
     _listener->onTouchEnded = [this](kiln::Touch* touch, kiln::Event*) {
         Vec2 point = convertTouchToNodeSpace(touch);

@@ -18,8 +18,9 @@ class EventListenerTouchOneByOne;
 // sprite fills it) and measures per pixel column where its pixels with alpha
 // above 150 begin and end (tops and bottoms, heights above the lower edge).
 //
-// While enabled, a touch released inside the area (a touch that began
-// there too) pours: 15 tries, each drawing from kiln's rand stream, in this
+// Every touch that begins inside the area is claimed, switched on or not,
+// and none is swallowed. If the node is on when such a touch is released
+// inside the area, it pours: 15 tries, each drawing from kiln's rand stream, in this
 // order,
 //   column x  = 10 + rand() % (W - 20)        (10-pixel margins)
 //   top       = min(touch y, tops[x]),  low = max(bottoms[x], top - 120)

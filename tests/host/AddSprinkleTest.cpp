@@ -7,6 +7,8 @@
 
 #include "AddSprinkle.h"
 #include "HostTest.h"
+#include "kiln/event/EventDispatcher.h"
+#include "kiln/event/EventListenerTouchOneByOne.h"
 #include "kiln/image/Image.h"
 #include "kiln/node/Scene.h"
 #include "kiln/sprite/Sprite.h"
@@ -165,6 +167,51 @@ TEST_F(AddSprinkleTest, ReleasedTouchInsideDropsSprinklesInGroups)
     size_t before = sprinkles->getChildrenCount();
     tap(100, 100);
     EXPECT_EQ(sprinkles->getChildrenCount(), before);
+}
+
+// The screen switches the node on in the end of the very touch that asks for
+// it (a listener above hears that end first): that tap pours. A touch that
+// began outside is not the node's, and what lies below still hears every one.
+TEST_F(AddSprinkleTest, ClaimsWhileOffAndPoursIfOnAtTheRelease)
+{
+    int below = 0;
+    auto* under = kiln::EventListenerTouchOneByOne::create();
+    under->onTouchBegan = [&below](kiln::Touch*, kiln::Event*) {
+        ++below;
+        return false;
+    };
+    kiln::Node* floor = kiln::Node::create();
+    scene->addChild(floor, -1);
+    floor->getEventDispatcher()->addEventListenerWithSceneGraphPriority(under, floor);
+
+    bool switchOn = true;
+    auto* above = kiln::EventListenerTouchOneByOne::create();
+    above->onTouchBegan = [](kiln::Touch*, kiln::Event*) { return true; };
+    above->onTouchEnded = [this, &switchOn](kiln::Touch*, kiln::Event*) { sprinkles->setEnable(switchOn); };
+    kiln::Node* top = kiln::Node::create();
+    scene->addChild(top, 10);
+    top->getEventDispatcher()->addEventListenerWithSceneGraphPriority(above, top);
+
+    tap(300, 450);
+    EXPECT_GT(sprinkles->getChildrenCount(), 0u);
+    EXPECT_EQ(below, 1);
+
+    // Switched off by the time of the release: nothing.
+    sprinkles->removeAllChildren();
+    switchOn = false;
+    tap(300, 450);
+    EXPECT_EQ(sprinkles->getChildrenCount(), 0u);
+
+    // Begun outside the area, released inside: not its touch.
+    switchOn = true;
+    sprinkles->setEnable(true);
+    touchDown(0, 100, 100);
+    stepFrames(1);
+    touchMove(0, 300, 450);
+    touchUp(0, 300, 450);
+    stepFrames(1);
+    EXPECT_EQ(sprinkles->getChildrenCount(), 0u);
+    EXPECT_EQ(below, 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EngineTest.h"
+#include "kiln/base/StringRef.h"
 #include "kiln/event/NotificationCenter.h"
 #include "kiln/node/Node.h"
 
@@ -48,4 +49,21 @@ TEST_F(NotificationCenterTest, RemovalAndAdditionWhilePosting)
     EXPECT_EQ(log, (Log{"a"}));
     center()->postNotification("n");
     EXPECT_EQ(log, (Log{"a", "a", "c"}));
+}
+
+// A string payload arrives as it was posted; anything else, or nothing, reads
+// as no string.
+TEST_F(NotificationCenterTest, AStringPayloadIsReadBackByItsType)
+{
+    int target = 0;
+    center()->addObserver(&target, [&](Ref* o) {
+        auto* text = dynamic_cast<StringRef*>(o);
+        log.push_back(text ? text->getString() : "(no string)");
+    }, "ShotScreenEvent");
+    center()->postNotification("ShotScreenEvent", StringRef::create("Yes"));
+    center()->postNotification("ShotScreenEvent", StringRef::create("No"));
+    center()->postNotification("ShotScreenEvent", Node::create());
+    center()->postNotification("ShotScreenEvent");
+    EXPECT_EQ(log, (Log{"Yes", "No", "(no string)", "(no string)"}));
+    center()->removeAllObservers(&target);
 }
