@@ -438,8 +438,17 @@ TEST_F(HomeSceneTest, QuitQuestion)
     EXPECT_FALSE(director()->isEndRequested());
     EXPECT_NE(home(), nullptr);
 
+    // The session is ended while the app still runs, before the end is asked.
     backKey();
+    std::vector<bool> endAskedAtSessionEnd;
+    LogSink previous = setLogSink([&](const std::string& line) {
+        if (line == "Analytics: end of session")
+            endAskedAtSessionEnd.push_back(director()->isEndRequested());
+        previous(line);
+    });
     answerDialog(true);
+    setLogSink(previous);
+    EXPECT_EQ(endAskedAtSessionEnd, std::vector<bool>{false});
     EXPECT_EQ(Analytics::getEndSessionCount(), 1);
     EXPECT_TRUE(director()->isEndRequested());
 }
