@@ -182,11 +182,14 @@ TEST_P(ScreenSizeTest, StoryScreenAndMenuCard)
         point("phone", phone, Vec2(320, 568), Vec2(640, 480)),
     });
 
+    auto card = [story]() -> MenuLayer* {
+        for (Node* child : story->getUILayer()->getChildren())
+            if (auto* found = dynamic_cast<MenuLayer*>(child))
+                return found;
+        return nullptr;
+    };
     tapNode(bar->menuButton);
-    MenuLayer* menu = nullptr;
-    for (Node* child : story->getUILayer()->getChildren())
-        if (auto* found = dynamic_cast<MenuLayer*>(child))
-            menu = found;
+    MenuLayer* menu = card();
     ASSERT_NE(menu, nullptr);
     Sprite* frame = menu->getMenuFrame();
     frame->retain();
@@ -195,7 +198,7 @@ TEST_P(ScreenSizeTest, StoryScreenAndMenuCard)
     const Row middle = point("card in the middle", frame, Vec2(320, 568), Vec2(640, 480));
     tap(10, 10);
     runFor(1.1f);
-    EXPECT_EQ(menu->getParent(), nullptr) << "gone";
+    EXPECT_EQ(card(), nullptr) << "gone";
     // The layer sat at the origin: the frame's place is where it left.
     expectRows({corner, middle, Row{"card where it leaves", frame->getPosition(), Vec2(50, 936), Vec2(50, 760)}});
     frame->release();
