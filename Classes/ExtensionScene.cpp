@@ -115,9 +115,9 @@ void ExtensionScene::handleButtonTag(int tag)
     GameUIEvent::getInstance()->onButtonCallback(tag);
     if (tag == 20) {
         MenuLayer* menu = MenuLayer::create();
-        if (!menu)
+        // A card that could not be shown would dim the screen for good.
+        if (!menu || !menu->showMenu(GameDataManager::getInstance()->packIndex, true))
             return;
-        menu->showMenu(GameDataManager::getInstance()->packIndex, true);
         uiLayer->addChild(menu);
         menu->setLocalZOrder(100);
     }

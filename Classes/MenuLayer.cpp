@@ -27,6 +27,8 @@ namespace {
 
 const std::string kMenuFolder = "content/make/common/menu/";
 constexpr float kAutoCloseDelay = 5.0f;
+// Marks the frame's exit, so that a later release or the timer finds it.
+constexpr int kExitActionTag = 1;
 
 }  // namespace
 
@@ -64,13 +66,13 @@ bool MenuLayer::init()
     return true;
 }
 
-void MenuLayer::showMenu(int index, bool closable)
+bool MenuLayer::showMenu(int index, bool closable)
 {
     static const std::string pictures[kPictureCount] = {"menu_hotdog.png", "menu_nachos.png", "menu_pizza.png",
                                                         "menu_burger.png", "menu_fries.png"};
     if (index < 0 || index >= kPictureCount) {
         log("MenuLayer::showMenu: no picture for index %d", index);
-        return;
+        return false;
     }
     blockTouches = closable;
     canClose = closable;
@@ -108,17 +110,24 @@ void MenuLayer::showMenu(int index, bool closable)
         tick->runAction(Sequence::create(DelayTime::create(1.0f), FadeIn::create(0.2f),
                                          EaseBackOut::create(ScaleTo::create(0.5f, 1.0f))));
     }
+    return true;
 }
 
 void MenuLayer::hideMene()
 {
+    // An exit under way keeps its time: restarting it on every release, or
+    // at the timer, would keep the dimmed card up as long as a child taps.
+    if (menuFrame->getActionByTag(kExitActionTag))
+        return;
     // A release during the entrance must not leave the card still flying to
     // the middle and growing while it goes back.
     menuFrame->stopAllActions();
     menuFrame->runAction(ScaleTo::create(0.5f, 0.2f));
     Vec2 corner = BWVisibleRect::getPosition(50, 200, BorderType::LEFT, BorderType::TOP);
-    menuFrame->runAction(Sequence::create(MoveTo::create(1.0f, corner), CallFunc::create([this]() {
-                                              setVisible(false);
-                                              removeFromParent();
-                                          })));
+    Action* exit = Sequence::create(MoveTo::create(1.0f, corner), CallFunc::create([this]() {
+                                        setVisible(false);
+                                        removeFromParent();
+                                    }));
+    exit->setTag(kExitActionTag);
+    menuFrame->runAction(exit);
 }

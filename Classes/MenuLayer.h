@@ -20,9 +20,13 @@ public:
     static MenuLayer* create();
     bool init() override;
 
-    // `index` picks the line's picture (0 to 4); others are logged and
-    // ignored. `closable`: touches are swallowed and a release closes it.
-    void showMenu(int index, bool closable);
+    // `index` picks the line's picture (0 to 4); another is logged and
+    // refused: nothing is shown and the result is false, so that the caller
+    // does not add a layer that would never go. `closable`: touches are
+    // swallowed and a release closes it.
+    bool showMenu(int index, bool closable);
+    // Sends the card back to the corner and removes the layer 1 s later. A
+    // call while that exit runs does nothing.
     void hideMene();
 
     kiln::Sprite* getMenuFrame() const { return menuFrame; }

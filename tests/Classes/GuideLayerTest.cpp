@@ -39,6 +39,8 @@ protected:
         runFor(t - _now);
         _now = t;
     }
+    // The next hint's clock starts now.
+    void restartClock() { _now = 0; }
 
     GuideLayer* guide = nullptr;
 
@@ -46,11 +48,37 @@ private:
     float _now = 0;
 };
 
+// The finger's move lasts 0.5 s plus 1 ms a point along the longer axis;
+// it rests 0.5 s at the end, then hides.
 TEST_F(GuideLayerTest, MoveLastsByTheLongerAxis)
 {
-    EXPECT_FLOAT_EQ(GuideLayer::moveDuration(Vec2(100, 100), Vec2(400, 200)), 0.8f);
-    EXPECT_FLOAT_EQ(GuideLayer::moveDuration(Vec2(100, 100), Vec2(150, 400)), 0.8f);
-    EXPECT_FLOAT_EQ(GuideLayer::moveDuration(Vec2(50, 50), Vec2(50, 50)), 0.5f);
+    struct Case {
+        const char* what;
+        Vec2 from, to;
+        float move;
+    };
+    const Case cases[] = {
+        {"wider than high", Vec2(100, 100), Vec2(400, 200), 0.8f},
+        {"higher than wide", Vec2(100, 100), Vec2(150, 400), 0.8f},
+        {"no distance", Vec2(50, 50), Vec2(50, 50), 0.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        guide->removeGuide();
+        restartClock();
+        guide->showGuideMove(c.from, c.to, 0);
+        Sprite* finger = guide->fingerSprite;
+        runTo(c.move - 0.05f);
+        if (c.from != c.to) {
+            EXPECT_NE(finger->getPosition(), c.to) << "still on its way";
+        }
+        runTo(c.move + 0.05f);
+        EXPECT_EQ(finger->getPosition(), c.to);
+        runTo(c.move + 0.45f);
+        EXPECT_TRUE(finger->isVisible());
+        runTo(c.move + 0.55f);
+        EXPECT_FALSE(finger->isVisible());
+    }
 }
 
 TEST_F(GuideLayerTest, MoveCycleIsDelayMovePauseAndThreeHiddenSeconds)

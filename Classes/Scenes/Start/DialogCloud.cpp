@@ -1,6 +1,7 @@
 #include "Scenes/Start/DialogCloud.h"
 
 #include <new>
+#include <vector>
 
 #include "ActionHelper.h"
 #include "kiln/action/DelayTime.h"
@@ -43,8 +44,12 @@ void popIn(Sprite* piece, float delay)
 {
     piece->setScale(kStartScale);
     piece->setOpacity(0);
-    piece->runAction(Sequence::create(delay > 0 ? DelayTime::create(delay) : nullptr, FadeIn::create(kFadeTime),
-                                      ActionHelper::getJellyAction()));
+    std::vector<FiniteTimeAction*> steps;
+    if (delay > 0)
+        steps.push_back(DelayTime::create(delay));
+    steps.push_back(FadeIn::create(kFadeTime));
+    steps.push_back(ActionHelper::getJellyAction());
+    piece->runAction(Sequence::create(steps));
 }
 
 }  // namespace

@@ -94,14 +94,18 @@ bool HomeScene::init()
     BWVisibleRect::setPositionAdapted(grass, 320, 20, BorderType::CENTER, BorderType::BOTTOM);
     addChildToUILayer(grass);
 
-    // Off the screen on the right until it walks in.
-    Armature* character = Armature::create("model1");
-    if (character) {
-        BWVisibleRect::setPositionAdapted(character, visibleSize.width + 480, 300, BorderType::CENTER,
-                                          BorderType::BOTTOM);
-        addChildToContentLayer(character);
-        runTitleShow(character, logo);
+    // Off the screen on the right until it walks in. Without its files an
+    // empty stand-in walks instead: the show's timeline hangs on it, and
+    // the buttons and the logo must come all the same.
+    Node* character = Armature::create("model1");
+    if (!character) {
+        log("HomeScene: no character \"model1\"; the title show runs without it");
+        character = Node::create();
     }
+    BWVisibleRect::setPositionAdapted(character, visibleSize.width + 480, 300, BorderType::CENTER,
+                                      BorderType::BOTTOM);
+    addChildToContentLayer(character);
+    runTitleShow(character, logo);
 
     moreGameButton = VKXMoreGameButton::create(false);
     moreGameButton->showButton(uiLayer, true);
@@ -112,12 +116,20 @@ bool HomeScene::init()
     return true;
 }
 
-void HomeScene::runTitleShow(Node* node, Node* logo)
+void HomeScene::runTitleShow(Node* character, Node* logo)
 {
-    auto* character = static_cast<Armature*>(node);
+    // The character's poses; a stand-in has none.
+    Armature* armature = dynamic_cast<Armature*>(character);
+    auto pose = [armature](int blendFrames, int pauseFrame) {
+        if (!armature)
+            return;
+        armature->getAnimation()->play(kTitleMovement, blendFrames, -1);
+        if (pauseFrame >= 0)
+            armature->getAnimation()->gotoAndPause(pauseFrame);
+    };
     // The logo's part: shown at 5 s, a bouncing drop while it grows, a
     // wobble, then the character settles in its last pose (6.58 s).
-    auto dropLogo = [character, logo] {
+    auto dropLogo = [pose, logo] {
         logo->runAction(Sequence::create(
             DelayTime::create(1.5f), CallFunc::create([logo] {
                 logo->setVisible(true);
@@ -125,19 +137,13 @@ void HomeScene::runTitleShow(Node* node, Node* logo)
             }),
             Spawn::create(EaseBounceOut::create(MoveBy::create(1.0f, Vec2(0, -1000))),
                           EaseElasticInOut::create(ScaleTo::create(1.0f, 1.0f), 1.0f)),
-            ActionHelper::getJellyAction(), CallFunc::create([character] {
-                character->getAnimation()->play(kTitleMovement, 0, -1);
-                character->getAnimation()->gotoAndPause(kRestingFrame);
-            })));
+            ActionHelper::getJellyAction(), CallFunc::create([pose] { pose(0, kRestingFrame); })));
     };
 
     character->runAction(Sequence::create(
-        DelayTime::create(1.0f), CallFunc::create([character] {
-            character->getAnimation()->play(kTitleMovement, -1, -1);
-            character->getAnimation()->gotoAndPause(kWaitingFrame);
-        }),
-        MoveBy::create(2.0f, Vec2(-visibleSize.width, 0)), CallFunc::create([character] {
-            character->getAnimation()->play(kTitleMovement, 0, -1);
+        DelayTime::create(1.0f), CallFunc::create([pose] { pose(-1, kWaitingFrame); }),
+        MoveBy::create(2.0f, Vec2(-visibleSize.width, 0)), CallFunc::create([pose] {
+            pose(0, -1);
             AudioHelp::getInstance()->playEffect("vo_bake_wise.mp3");
         }),
         DelayTime::create(0.5f), CallFunc::create([this, dropLogo] {

@@ -40,7 +40,8 @@ public:
 
 private:
     // The character's walk-in; at 3.5 s it starts the stars, the buttons and
-    // the logo's drop, whose end settles the character.
+    // the logo's drop, whose end settles the character. `character` is the
+    // armature or, without one, an empty node on the same timeline.
     void runTitleShow(kiln::Node* character, kiln::Node* logo);
     void startStars();
 };

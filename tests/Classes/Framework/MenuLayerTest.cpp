@@ -4,6 +4,7 @@
 
 #include "../ScreenTest.h"
 #include "BWVisibleRect.h"
+#include "Depends/Utils/GameDataManager.h"
 #include "GameUILayoutLayer.h"
 #include "MenuLayer.h"
 #include "SceneManager.h"
@@ -117,16 +118,62 @@ TEST_F(MenuLayerTest, AReleaseSendsTheCardAwayAtOnceAndTouchesAreSwallowedMeanwh
     frame->release();
 }
 
+// Once the card is on its way out, neither a further release nor the 5 s
+// timer starts the 1 s exit again: the card is gone 1 s after it first left.
+TEST_F(MenuLayerTest, AnExitUnderWayIsNotStartedAgain)
+{
+    struct Case {
+        const char* what;
+        float releaseAt;      // the release that starts the exit
+        float secondRelease;  // after the first, 0 for none
+    };
+    const Case cases[] = {
+        {"a second release", 0.2f, 0.5f},
+        {"a second release and the timer", 4.3f, 0.4f},
+        {"the timer", 4.6f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MenuLayer* menu = openCard();
+        ASSERT_NE(menu, nullptr);
+        runFor(c.releaseAt);
+        tap(320, 480);
+        float sinceExit = 0;
+        if (c.secondRelease > 0) {
+            runFor(c.secondRelease);
+            tap(320, 480);
+            sinceExit = c.secondRelease + 2.0f / 60;
+        }
+        runFor(0.9f - sinceExit);
+        EXPECT_EQ(card(), menu) << "still leaving";
+        runFor(0.2f);
+        EXPECT_EQ(card(), nullptr) << "gone 1 s after the exit began";
+        runFor(1.0f);
+    }
+}
+
+// A line without a picture: the menu button logs and opens no card, so no
+// dim layer is left over the screen, whose buttons still hear touches.
 TEST_F(MenuLayerTest, AnIndexOutsideThePicturesIsRefused)
 {
     for (int index : {5, -1, 100}) {
         MenuLayer* menu = MenuLayer::create();
         ASSERT_NE(menu, nullptr);
         clearLog();
-        menu->showMenu(index, true);
+        EXPECT_FALSE(menu->showMenu(index, true)) << index;
         EXPECT_EQ(menu->getMenuPicture(), nullptr) << index;
         EXPECT_EQ(countLogged("no picture for index"), 1) << index;
     }
+    EXPECT_TRUE(MenuLayer::create()->showMenu(4, true));
+
+    GameDataManager::getInstance()->packIndex = 5;
+    clearLog();
+    tapNode(screen->getUILayoutLayer()->menuButton);
+    EXPECT_EQ(countLogged("no picture for index 5"), 1);
+    EXPECT_EQ(card(), nullptr);
+    runFor(6.5f);
+    GameDataManager::getInstance()->packIndex = 1;
+    EXPECT_NE(openCard(), nullptr) << "the button hears the next tap";
 }
 
 TEST_F(MenuLayerTest, AMarkedIngredientShowsItsTickAfterOneSecond)

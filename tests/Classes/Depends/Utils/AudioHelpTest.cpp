@@ -343,9 +343,17 @@ TEST_F(AudioHelpTest, StoppingAbsentShortcutSounds)
     EXPECT_TRUE(audio.playFryBurnedEffect());
 }
 
-TEST_F(AudioHelpTest, TheGameSharesOneInstance)
+// Every screen reaches the one instance: the home music that the home
+// screen started goes on when the story asks for it again.
+TEST_F(AudioHelpTest, EveryScreenHearsTheSameMusic)
 {
-    EXPECT_EQ(AudioHelp::getInstance(), SingleTon<AudioHelp>::getInstance());
+    AudioHelp::getInstance()->playBackGroundMusic("an_earlier_screen.mp3");
+    rec()->clear();
+    AudioHelp::getInstance()->playBackGroundMusic("music_home.mp3");
+    AudioHelp::getInstance()->playBackGroundMusic("music_home.mp3");
+    EXPECT_EQ(musicStarted(), std::vector<std::string>{"sound/music_home.mp3"});
+    EXPECT_EQ(calls(Op::StopMusic).size(), 1u) << "only the earlier screen's music stops";
+    EXPECT_EQ(AudioHelp::getInstance()->getCurrentMusic(), "sound/music_home.mp3");
 }
 
 }  // namespace

@@ -52,9 +52,16 @@ protected:
     ConfigManager config;
 };
 
-TEST_F(ConfigManagerTest, IsOneInstancePerProcess)
+// What start-up loads into the game's catalogue is what every later screen
+// reads from it. (The key is this test's own: the instance lives on.)
+TEST_F(ConfigManagerTest, TheGameLoadsOneCatalogueForEveryScreen)
 {
-    EXPECT_EQ(SingleTon<ConfigManager>::getInstance(), ConfigManager::getInstance());
+    writePlist("config/probe.plist", ValueMap{{"probe_seen_by_later_screens", 7}});
+    ConfigManager::getInstance()->loadFile("config/probe.plist");
+    const ValueMap& later = ConfigManager::getInstance()->getConfigMap();
+    ASSERT_EQ(later.count("probe_seen_by_later_screens"), 1u);
+    EXPECT_EQ(later.at("probe_seen_by_later_screens").asInt(), 7);
+    EXPECT_EQ(config.getConfigMap().count("probe_seen_by_later_screens"), 0u) << "a catalogue of its own";
 }
 
 TEST_F(ConfigManagerTest, LoadingKeepsEveryTopLevelKeyAndLogsEachEntry)
@@ -75,19 +82,26 @@ TEST_F(ConfigManagerTest, ColoursDropTheFractionAndShortEntriesAreSkippedWithALo
     EXPECT_TRUE(wasLogged("1,2,3"));
 }
 
+// Start-up and the loading screen both load the file: the second load adds
+// the colours again but changes no value, even where the file now differs.
 TEST_F(ConfigManagerTest, ASecondLoadKeepsTheFirstValuesButAddsTheColoursAgain)
 {
     config.loadFile("config/config.plist");
-    ValueMap first = config.getConfigMap();
     config.loadFile("config/config.plist");
-    EXPECT_EQ(config.getConfigMap(), first);
-    EXPECT_EQ(config.getColor().size(), 4u);
+    EXPECT_EQ(config.getConfigMap().size(), 5u);
+    EXPECT_EQ(config.getColor(), (std::vector<Color4B>{{255, 128, 0, 255}, {10, 20, 30, 40},
+                                                        {255, 128, 0, 255}, {10, 20, 30, 40}}));
 
-    writePlist("config/other.plist",
-               ValueMap{{"price", ValueVector{Value(1)}}, {"new", 7}});
+    writePlist("config/other.plist", ValueMap{{"price", ValueVector{Value(1)}},
+                                              {"extra", "changed"},
+                                              {"color", ValueVector{Value("9,9,9,9")}},
+                                              {"new", 7}});
     config.loadFile("config/other.plist");
     EXPECT_EQ(config.getPrice(0), 5);
+    EXPECT_EQ(config.getConfigMap().at("extra").asString(), "kept");
     EXPECT_EQ(config.getConfigMap().at("new").asInt(), 7);
+    EXPECT_EQ(config.getColor().size(), 6u) << "the kept colours once more, not the new file's";
+    EXPECT_EQ(config.getColor().back(), Color4B(10, 20, 30, 40));
 }
 
 TEST_F(ConfigManagerTest, AMissingFileLeavesTheCatalogueEmpty)
@@ -155,6 +169,16 @@ TEST_F(ConfigManagerTest, ACategoryIsFoundByTheNameBeforeItsSuffixes)
     EXPECT_FALSE(cake.eatable);
     EXPECT_FALSE(cake.single);
 
+    // A copy holds every field of the record; each differs from a fresh
+    // record's, so none can be left out unseen.
+    DecorateConfigData kept = DecorateConfigData::copy(cake);
+    EXPECT_TRUE(kept.small);
+    EXPECT_FALSE(kept.rotatable || kept.zoomable || kept.eatable || kept.single);
+    EXPECT_EQ(kept.beginIndex, 3);
+    EXPECT_EQ(kept.totalCount, 12);
+    EXPECT_EQ(kept.decTypeName, "cake_1_star");
+    EXPECT_EQ(kept.pathName, "cake");
+
     DecorateConfigData plate = config.getDecorateFile("plate");
     EXPECT_EQ(plate.pathName, "plates");
     EXPECT_EQ(plate.decTypeName, "plate");
@@ -206,27 +230,6 @@ TEST_F(ConfigManagerTest, ValuesOfUnexpectedTypesGiveNeutralAnswers)
     EXPECT_EQ(cake.totalCount, 0);
     EXPECT_TRUE(config.getColor().empty());
     EXPECT_EQ(config.getPrice(0), 0);
-}
-
-TEST(DecorateConfigDataTest, CopyTakesEveryField)
-{
-    DecorateConfigData record;
-    record.small = true;
-    record.rotatable = false;
-    record.zoomable = false;
-    record.eatable = false;
-    record.single = false;
-    record.beginIndex = 4;
-    record.totalCount = 9;
-    record.decTypeName = "fruit_1_round";
-    record.pathName = "fruit";
-    DecorateConfigData copy = DecorateConfigData::copy(record);
-    EXPECT_TRUE(copy.small);
-    EXPECT_FALSE(copy.rotatable || copy.zoomable || copy.eatable || copy.single);
-    EXPECT_EQ(copy.beginIndex, 4);
-    EXPECT_EQ(copy.totalCount, 9);
-    EXPECT_EQ(copy.decTypeName, "fruit_1_round");
-    EXPECT_EQ(copy.pathName, "fruit");
 }
 
 }  // namespace

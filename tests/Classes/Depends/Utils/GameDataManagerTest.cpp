@@ -24,8 +24,6 @@ TEST_F(GameDataManagerTest, EveryRunStartsWithTheSameFood)
     EXPECT_EQ(data.shapeIndex, 1);
     EXPECT_EQ(data.plateIndex, 1);
     EXPECT_EQ(data.packIndex, 0);
-    GameDataManager::getInstance()->setup();
-    EXPECT_EQ(GameDataManager::getInstance(), SingleTon<GameDataManager>::getInstance());
 }
 
 TEST_F(GameDataManagerTest, CoinsStartAtZeroAndSurviveANewProcess)

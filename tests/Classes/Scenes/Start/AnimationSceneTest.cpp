@@ -245,6 +245,8 @@ TEST_F(AnimationSceneTest, FirstRunTimeline)
     ASSERT_EQ(choosers().size(), 1u);
     EXPECT_EQ(choosers()[0]->getLocalZOrder(), 1000);
     EXPECT_TRUE(choosers()[0]->packCallback);
+    // Every sequence of the story is well formed: no action mistake logged.
+    EXPECT_EQ(countLogged("missing action"), 0);
 }
 
 // The four answers come from the three friends in turn from a random one, so

@@ -64,7 +64,9 @@ TEST_F(DialogCloudTest, PiecesSitBySideFlagAndShowTheCloudsPictures)
     };
     for (const Case& c : cases) {
         DialogCloud* piece = DialogCloud::create();
+        clearLog();
         piece->showDialog(c.index, c.side);
+        EXPECT_EQ(countLogged("missing action"), 0) << "the pop-ins are well formed";
         const std::string folder = "content/animation/dialogue" + std::to_string(c.index + 1);
         ASSERT_EQ(piece->getChildrenCount(), 3u);
         EXPECT_EQ(piece->getChildren()[0], piece->firstPuff);

@@ -1,6 +1,9 @@
 // The home screen as a player sees it: the title show on its timeline, the
 // start, rate and privacy buttons, the cross-promotion button, the quit
 // question, and what the screen tells analytics and the memory manager.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +28,7 @@
 #include "kiln/sprite/Scale9Sprite.h"
 #include "kiln/node/Scene.h"
 #include "kiln/particle/ParticleSystem.h"
+#include "kiln/platform/FileUtils.h"
 #include "kiln/platform/UrlOpener.h"
 #include "kiln/platform/UserDefault.h"
 #include "kiln/sprite/Sprite.h"
@@ -56,6 +60,27 @@ protected:
     {
         runFor(seconds - elapsed);
         elapsed = seconds;
+    }
+    // Plays from a copy of the asset folder in which `path` is missing, or
+    // holds `text`.
+    void usePack(const std::string& path, bool present, const std::string& text)
+    {
+        namespace fs = std::filesystem;
+        const std::string pack = writablePath() + "pack/";
+        fs::remove_all(pack);
+        fs::copy(assetRoot(), pack, fs::copy_options::recursive);
+        fs::remove(pack + path);
+        if (present)
+            std::ofstream(pack + path, std::ios::binary) << text;
+        FileUtils::getInstance()->setAssetRoot(pack);
+    }
+    static bool readFile(const std::string& path, std::string& text)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        text = out.str();
+        return in.good() && !text.empty();
     }
     bool rateShown() const
     {
@@ -106,6 +131,7 @@ TEST_F(HomeSceneTest, TitleShowTimeline)
     Armature* figure = character();
     Sprite* title = logo();
     ASSERT_TRUE(figure && title);
+    EXPECT_EQ(countLogged("the title show runs without it"), 0);
     ArmatureAnimation* animation = figure->getAnimation();
 
     // Waiting off the screen on the right; the logo above it, small.
@@ -173,6 +199,69 @@ TEST_F(HomeSceneTest, TitleShowTimeline)
     EXPECT_FALSE(animation->isPlaying());
     runTo(8.0f);
     EXPECT_EQ(animation->getCurrentFrameIndex(), 305);
+}
+
+// Without a usable character the title show keeps its timeline: the voices,
+// the stars, the buttons and the logo come when they would have, and start
+// leads on to the story.
+TEST_F(HomeSceneTest, TheTitleShowRunsWithoutTheCharacter)
+{
+    std::string real;
+    ASSERT_TRUE(readFile(assetRoot() + "model1/model1.ExportJson", real));
+    struct Case {
+        const char* what;
+        bool present;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"missing", false, ""},
+        {"cut short", true, real.substr(0, real.size() / 2)},
+        {"not an armature", true, "{\"sheets\": []}"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        usePack("model1/model1.ExportJson", c.present, c.text);
+        clearSounds();
+        clearLog();
+        elapsed = 0;
+        start();
+        EXPECT_EQ(character(), nullptr);
+        EXPECT_EQ(countLogged("the title show runs without it"), 1);
+        Sprite* title = logo();
+        ASSERT_NE(title, nullptr);
+
+        runTo(2.95f);
+        EXPECT_EQ(countEffect("sound/vo_bake_wise.mp3"), 0);
+        runTo(3.05f);
+        EXPECT_EQ(countEffect("sound/vo_bake_wise.mp3"), 1);
+        runTo(3.45f);
+        EXPECT_TRUE(findParticles(home()->getContentLayer()).empty());
+        EXPECT_EQ(bar()->startButton, nullptr);
+        runTo(3.55f);
+        EXPECT_EQ(findParticles(home()->getContentLayer()).size(), 3u);
+        ASSERT_NE(bar()->startButton, nullptr);
+        ASSERT_NE(bar()->rateButton, nullptr);
+        ASSERT_NE(bar()->privacyButton, nullptr);
+
+        runTo(4.95f);
+        EXPECT_FALSE(title->isVisible());
+        runTo(5.05f);
+        EXPECT_TRUE(title->isVisible());
+        EXPECT_EQ(countEffect("sound/vo_so_many_yummy_cookies.mp3"), 1);
+        EXPECT_FALSE(bar()->startButton->isEnabled());
+        runTo(5.25f);
+        EXPECT_TRUE(bar()->startButton->isEnabled());
+        expectNear(bar()->startButton->getPosition(), Vec2(320, 300));
+        EXPECT_TRUE(bar()->rateButton->isEnabled());
+        runTo(6.62f);
+        expectNear(title->getPosition(), Vec2(320, 750));
+        EXPECT_FLOAT_EQ(title->getScaleX(), 0.99f);
+        EXPECT_FLOAT_EQ(title->getScaleY(), 1.0f);
+
+        tapNode(bar()->startButton);
+        settle();
+        EXPECT_NE(running<AnimationScene>(), nullptr) << "start leads on";
+    }
 }
 
 // Coming home drops whatever cookie was decorated before.
@@ -349,8 +438,17 @@ TEST_F(HomeSceneTest, QuitQuestion)
     EXPECT_FALSE(director()->isEndRequested());
     EXPECT_NE(home(), nullptr);
 
+    // The session is ended while the app still runs, before the end is asked.
     backKey();
+    std::vector<bool> endAskedAtSessionEnd;
+    LogSink previous = setLogSink([&](const std::string& line) {
+        if (line == "Analytics: end of session")
+            endAskedAtSessionEnd.push_back(director()->isEndRequested());
+        previous(line);
+    });
     answerDialog(true);
+    setLogSink(previous);
+    EXPECT_EQ(endAskedAtSessionEnd, std::vector<bool>{false});
     EXPECT_EQ(Analytics::getEndSessionCount(), 1);
     EXPECT_TRUE(director()->isEndRequested());
 }
