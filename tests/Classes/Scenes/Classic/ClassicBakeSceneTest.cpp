@@ -12,7 +12,6 @@
 #include "Scenes/Classic/OvenNode.h"
 #include "Scenes/Decorate/DecorateScene.h"
 #include "Scenes/Start/HomeScene.h"
-#include "kiln/node/Scene.h"
 #include "kiln/sprite/Sprite.h"
 #include "kiln/ui/Button.h"
 
