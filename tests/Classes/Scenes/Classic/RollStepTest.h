@@ -35,6 +35,7 @@ protected:
     void press(const kiln::Vec2& at);
     void moveFinger(const kiln::Vec2& to);
     void lift();
+    const kiln::Vec2& fingerAt() const { return finger; }
 
     // Whether the named effect plays now as the looped one.
     bool loopPlaying(const std::string& file) const;
