@@ -5,7 +5,6 @@
 #include "Scenes/Classic/ClassicRollBallScene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -29,8 +28,6 @@ const Vec2 kBowl(166, 750);
 const Vec2 kPan(320, 365);
 const Vec2 kScooperRest(505, 730);
 const Vec2 kLeftOfThePan(40, 400);
-
-bool near(const Vec2& a, const Vec2& b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
 
 class ClassicRollBallSceneTest : public RollStepTest {
 protected:
@@ -90,10 +87,10 @@ TEST_F(ClassicRollBallSceneTest, TheBowlRollsInThePanSlidesInAndTheScooperIsUsab
     EXPECT_EQ(countEffect("sound/vo_scoop2baking_pan.mp3"), 0);
     runTo(1.05f);
     EXPECT_TRUE(scooper()->getTouchEnabled());
-    EXPECT_TRUE(near(scooper()->getPosition(), kScooperRest));
+    EXPECT_TRUE(isNear(scooper()->getPosition(), kScooperRest));
     EXPECT_EQ(scooper()->getOrgPosition(), scooper()->getPosition());
-    EXPECT_TRUE(near(screen->getBowl()->getPosition(), kBowl));
-    EXPECT_TRUE(near(screen->getPan()->getPosition(), kPan));
+    EXPECT_TRUE(isNear(screen->getBowl()->getPosition(), kBowl));
+    EXPECT_TRUE(isNear(screen->getPan()->getPosition(), kPan));
     EXPECT_EQ(countEffect("sound/vo_scoop2baking_pan.mp3"), 1);
     EXPECT_NE(screen->getGuideLayer()->fingerSprite, nullptr);
     runTo(1.55f);
@@ -130,7 +127,7 @@ TEST_F(ClassicRollBallSceneTest, AnEmptyScooperOnlyScoopsAndAFullOneOnlyDrops)
     EXPECT_EQ(scooper()->userState, 2);
     EXPECT_FALSE(scooper()->getTouchEnabled());
     runTo(scooped + 0.52f);
-    EXPECT_TRUE(near(scooper()->getPosition(), kBowl + Vec2(100, 50)));
+    EXPECT_TRUE(isNear(scooper()->getPosition(), kBowl + Vec2(100, 50)));
     EXPECT_EQ(countEffect("sound/cookie_scoop_down.mp3"), 0);
     runTo(scooped + 0.98f);
     EXPECT_EQ(countEffect("sound/cookie_scoop_down.mp3"), 0);
@@ -153,7 +150,7 @@ TEST_F(ClassicRollBallSceneTest, AnEmptyScooperOnlyScoopsAndAFullOneOnlyDrops)
     lift();
     EXPECT_FALSE(scooper()->getTouchEnabled());
     runTo(now() + 1.05f);
-    EXPECT_TRUE(near(scooper()->getPosition(), kScooperRest));
+    EXPECT_TRUE(isNear(scooper()->getPosition(), kScooperRest));
     EXPECT_TRUE(scooper()->getTouchEnabled());
     EXPECT_EQ(scooper()->userState, 2);
     EXPECT_EQ(scooperPicture(), kChips + "scooper0_1.png");
@@ -209,7 +206,7 @@ TEST_F(ClassicRollBallSceneTest, EachDropTakesTheLastFreeSquareHoldingItsPoint)
         EXPECT_EQ(countEffect("sound/cookie_scoop_down.mp3"), 2) << r;
         EXPECT_EQ(countEffect("sound/pour_cookie.mp3"), 1) << r;
         EXPECT_EQ(scooperPicture(), kChips + "scooper1_1.png") << r;
-        EXPECT_TRUE(near(ball(r)->getPosition(), round.lands)) << r;
+        EXPECT_TRUE(isNear(ball(r)->getPosition(), round.lands)) << r;
         EXPECT_EQ(ball(r)->getTag(), 0);
         runTo(dropped + 2.52f);
         EXPECT_EQ(scooperPicture(), kChips + "scooper.png") << r;
@@ -219,7 +216,7 @@ TEST_F(ClassicRollBallSceneTest, EachDropTakesTheLastFreeSquareHoldingItsPoint)
         EXPECT_FALSE(scooper()->getTouchEnabled()) << r;
         runTo(dropped + 3.52f);
         EXPECT_TRUE(scooper()->getTouchEnabled()) << r;
-        EXPECT_TRUE(near(scooper()->getPosition(), kScooperRest)) << r;
+        EXPECT_TRUE(isNear(scooper()->getPosition(), kScooperRest)) << r;
     }
     EXPECT_TRUE(screen->getPanSpots().empty());
     EXPECT_LT(screen->getBowl()->getPositionX(), 0);
@@ -230,12 +227,12 @@ TEST_F(ClassicRollBallSceneTest, EachDropTakesTheLastFreeSquareHoldingItsPoint)
 TEST_F(ClassicRollBallSceneTest, AfterTheFourthBallThePanRisesAndTheScooperEndsOffTheScreen)
 {
     fillPan();
-    EXPECT_TRUE(near(scooper()->getPosition(), kScooperRest + Vec2(visibleSize.width, 0)));
+    EXPECT_TRUE(isNear(scooper()->getPosition(), kScooperRest + Vec2(visibleSize.width, 0)));
     EXPECT_GT(scooper()->getTouchRect().getMinX(), visibleSize.width);
-    EXPECT_TRUE(near(screen->getPan()->getPosition(), kPan + Vec2(0, 100)));
+    EXPECT_TRUE(isNear(screen->getPan()->getPosition(), kPan + Vec2(0, 100)));
     const std::vector<Vec2> raised = {Vec2(200, 380), Vec2(420, 380), Vec2(200, 560), Vec2(420, 560)};
     for (size_t i = 0; i < 4; ++i)
-        EXPECT_TRUE(near(ball(i)->getPosition(), raised[i])) << i;
+        EXPECT_TRUE(isNear(ball(i)->getPosition(), raised[i])) << i;
     ASSERT_NE(screen->getTouchLayer(), nullptr);
     EXPECT_EQ(screen->getTouchLayer()->getParent(), screen->getUILayer());
     EXPECT_TRUE(screen->isPressEnabled());

@@ -5,7 +5,6 @@
 #include "Scenes/Classic/ClassicRollScene.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -31,8 +30,6 @@ const std::string kMake3 = "content/make/classic/make3/";
 const Vec2 kDoughCentre(320, 480);
 const Vec2 kPinRest(520, 750);
 const Vec2 kCutterRest(380, 860);
-
-bool near(const Vec2& a, const Vec2& b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
 
 class ClassicRollSceneTest : public RollStepTest {
 protected:
@@ -134,8 +131,8 @@ TEST_F(ClassicRollSceneTest, TheMatTheDoughAndThePinArriveAndThePinIsUsableAtTwo
     };
     for (const Moment& m : moments) {
         runTo(m.t);
-        EXPECT_EQ(near(screen->getMat()->getPosition(), kDoughCentre), m.matLanded) << m.t;
-        EXPECT_EQ(near(dough()->getPosition(), kDoughCentre), m.doughLanded) << m.t;
+        EXPECT_EQ(isNear(screen->getMat()->getPosition(), kDoughCentre), m.matLanded) << m.t;
+        EXPECT_EQ(isNear(dough()->getPosition(), kDoughCentre), m.doughLanded) << m.t;
         EXPECT_EQ(pin()->getTouchEnabled(), m.pinOn) << m.t;
         EXPECT_EQ(countEffect("sound/vo_roll_dough.mp3"), m.voice ? 1 : 0) << m.t;
     }
@@ -323,7 +320,7 @@ TEST_F(ClassicRollSceneTest, TheCutterCutsTheLastFreeSpotItOverlaps)
             lift();
             EXPECT_FALSE(cutter()->getTouchEnabled());
             runTo(begun + 1.05f);
-            EXPECT_TRUE(near(cutter()->getPosition(), kCutterRest));
+            EXPECT_TRUE(isNear(cutter()->getPosition(), kCutterRest));
             EXPECT_TRUE(cutter()->getTouchEnabled());
             EXPECT_EQ(screen->getCutSpots().size(), freeBefore);
             continue;
@@ -340,7 +337,7 @@ TEST_F(ClassicRollSceneTest, TheCutterCutsTheLastFreeSpotItOverlaps)
         EXPECT_EQ(countEffect("sound/cut.mp3"), 0);
         runTo(begun + 0.52f);
         EXPECT_EQ(countEffect("sound/cut.mp3"), 1);
-        EXPECT_TRUE(near(cutter()->getPosition(), spot));
+        EXPECT_TRUE(isNear(cutter()->getPosition(), spot));
         runTo(begun + 1.72f);
         EXPECT_EQ(screen->getCutCookies().size(), cookies);
         runTo(begun + 1.77f);
@@ -359,7 +356,7 @@ TEST_F(ClassicRollSceneTest, TheCutterCutsTheLastFreeSpotItOverlaps)
         EXPECT_EQ(cutter()->userState, 0);
         EXPECT_FALSE(cutter()->getTouchEnabled());
         runTo(begun + 4.02f);
-        EXPECT_TRUE(near(cutter()->getPosition(), kCutterRest));
+        EXPECT_TRUE(isNear(cutter()->getPosition(), kCutterRest));
         EXPECT_FLOAT_EQ(cutter()->getScale(), 1);
         EXPECT_TRUE(cutter()->getTouchEnabled());
     }
@@ -412,15 +409,15 @@ TEST_F(ClassicRollSceneTest, AfterTheFourthCutTheCookiesAreLiftedOntoThePlateAnd
     runTo(ended + 2.2f);
     Sprite* plate = findSprite(screen->getContentLayer(), kMake3 + "plate.png");
     ASSERT_NE(plate, nullptr);
-    EXPECT_TRUE(near(plate->getPosition(), Vec2(320, 500)));
+    EXPECT_TRUE(isNear(plate->getPosition(), Vec2(320, 500)));
     EXPECT_LT(plate->getLocalZOrder(), 5);
     EXPECT_NEAR(screen->getMat()->getPositionX(), 320 + 1000, 0.01f);
     runTo(std::max(ended + 2.55f, sentBack + 1.05f));
-    EXPECT_TRUE(near(cutter()->getPosition(), kCutterRest));
+    EXPECT_TRUE(isNear(cutter()->getPosition(), kCutterRest));
     // The lower row rises 50 onto the plate; the upper row stays.
     for (const Vec2& onPlate : {Vec2(185, 420), Vec2(475, 420), Vec2(185, 620), Vec2(475, 620)})
         EXPECT_EQ(std::count_if(lifted.begin(), lifted.end(),
-                                [&](Sprite* s) { return near(s->getPosition(), onPlate); }),
+                                [&](Sprite* s) { return isNear(s->getPosition(), onPlate); }),
                   1)
             << onPlate.x << "," << onPlate.y;
     for (Sprite* cut : screen->getCutCookies())

@@ -2,27 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "kiln/audio/AudioCall.h"
-#include "kiln/particle/ParticleSystem.h"
-#include "kiln/sprite/Sprite.h"
 
 using namespace kiln;
-
-namespace {
-
-template <class T, class Match>
-void collect(const Node* root, Match match, std::vector<T*>& found)
-{
-    for (Node* child : root->getChildren()) {
-        if (T* node = dynamic_cast<T*>(child))
-            if (match(node))
-                found.push_back(node);
-        collect<T>(child, match, found);
-    }
-}
-
-}  // namespace
 
 float RollStepTest::now() const { return static_cast<float>(director()->getTotalFrames() - entered) / 60.0f; }
 
@@ -64,24 +48,7 @@ bool RollStepTest::loopPlaying(const std::string& file) const
     return false;
 }
 
-std::vector<Sprite*> RollStepTest::findSprites(const Node* root, const std::string& picture)
+bool RollStepTest::isNear(const Vec2& a, const Vec2& b)
 {
-    std::vector<Sprite*> found;
-    if (root)
-        collect<Sprite>(root, [&](Sprite* s) { return s->getDescriptionPicture() == picture; }, found);
-    return found;
-}
-
-Sprite* RollStepTest::findSprite(const Node* root, const std::string& picture)
-{
-    std::vector<Sprite*> found = findSprites(root, picture);
-    return found.empty() ? nullptr : found.front();
-}
-
-std::vector<ParticleSystem*> RollStepTest::findParticles(const Node* root)
-{
-    std::vector<ParticleSystem*> found;
-    if (root)
-        collect<ParticleSystem>(root, [](ParticleSystem*) { return true; }, found);
-    return found;
+    return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f;
 }

@@ -1,20 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "../../ScreenTest.h"
 #include "kiln/math/Vec2.h"
 
-namespace kiln {
-class Node;
-class ParticleSystem;
-class Sprite;
-}  // namespace kiln
-
 // The fixture of the rolling and the ball screens: the screen fixture with
-// a clock that starts when the screen enters the stage, one finger to drag
-// with, and finders for what a player sees.
+// a clock that starts when the screen enters the stage and one finger to
+// drag with.
 class RollStepTest : public ScreenTest {
 protected:
     // Runs the screen as the first one and starts the clock.
@@ -40,9 +33,8 @@ protected:
     // Whether the named effect plays now as the looped one.
     bool loopPlaying(const std::string& file) const;
 
-    static std::vector<kiln::Sprite*> findSprites(const kiln::Node* root, const std::string& picture);
-    static kiln::Sprite* findSprite(const kiln::Node* root, const std::string& picture);
-    static std::vector<kiln::ParticleSystem*> findParticles(const kiln::Node* root);
+    // Positions reached by moves and eased actions, to a hundredth.
+    static bool isNear(const kiln::Vec2& a, const kiln::Vec2& b);
 
     uint64_t entered = 0;
 
