@@ -53,7 +53,10 @@ constexpr int kStageEvery = 100;
 constexpr float kSpotHalfWidth = 115.0f;
 constexpr float kSpotHalfHeight = 100.0f;
 
-Vec2 layoutPoint(float x, float y) { return BWVisibleRect::getPositionAdapted(Vec2(x, y), BorderType::CENTER, BorderType::CENTER); }
+Vec2 layoutPoint(float x, float y)
+{
+    return BWVisibleRect::getPositionAdapted(Vec2(x, y), BorderType::CENTER, BorderType::CENTER);
+}
 
 void place(Node* node, float x, float y)
 {

@@ -94,7 +94,10 @@ protected:
     }
 
     float now() const { return static_cast<float>(director()->getTotalFrames() - entered) / 60.0f; }
-    void runTo(float t) { stepFrames(static_cast<int>(std::lround(t * 60.0f)) - static_cast<int>(director()->getTotalFrames() - entered)); }
+    void runTo(float t)
+    {
+        stepFrames(static_cast<int>(std::lround(t * 60.0f)) - static_cast<int>(director()->getTotalFrames() - entered));
+    }
     LockItem* item(int i) const { return layer->getItems().at(i).get(); }
     // Taps the middle of the item's hit box where it is now (2 frames).
     void tapItem(int i)
