@@ -3,14 +3,13 @@
 // 1.08 s later, and gone right after it.
 #include "Scenes/Classic/ChooseModelLayer.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "../../ScreenTest.h"
 #include "ExtensionScene.h"
 #include "GameDefine.h"
 #include "GameUILayoutLayer.h"
+#include "RollStepTest.h"
 #include "ScreenFactory.h"
 #include "Unit/LockItem.h"
 #include "kiln/event/EventDispatcher.h"
@@ -79,25 +78,17 @@ bool hasTick(const Node* item)
     return false;
 }
 
-class ChooseModelLayerTest : public ScreenTest {
+class ChooseModelLayerTest : public RollStepTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        Scene* scene = ShapeChooserOwner::scene();
-        ASSERT_NE(scene, nullptr);
-        owner = static_cast<ShapeChooserOwner*>(scene->getChildren().front());
+        RollStepTest::SetUp();
+        owner = start<ShapeChooserOwner>();
+        ASSERT_NE(owner, nullptr);
         // Keep the chooser's items reachable after the layer removes itself.
         layer = owner->chooser;
-        runScene(scene);
-        entered = director()->getTotalFrames();
     }
 
-    float now() const { return static_cast<float>(director()->getTotalFrames() - entered) / 60.0f; }
-    void runTo(float t)
-    {
-        stepFrames(static_cast<int>(std::lround(t * 60.0f)) - static_cast<int>(director()->getTotalFrames() - entered));
-    }
     LockItem* item(int i) const { return layer->getItems().at(i).get(); }
     // Taps the middle of the item's hit box where it is now (2 frames).
     void tapItem(int i)
@@ -117,7 +108,6 @@ protected:
 
     ShapeChooserOwner* owner = nullptr;
     RefPtr<ChooseModelLayer> layer;
-    uint64_t entered = 0;
 };
 
 TEST_F(ChooseModelLayerTest, DimsTheScreenAndSwingsThePanelInFromTheLowerLeft)

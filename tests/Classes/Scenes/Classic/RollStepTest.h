@@ -5,9 +5,9 @@
 #include "../../ScreenTest.h"
 #include "kiln/math/Vec2.h"
 
-// The fixture of the rolling and the ball screens: the screen fixture with
-// a clock that starts when the screen enters the stage and one finger to
-// drag with.
+// The fixture of the rolling, shape-choosing and ball steps: the screen
+// fixture with a clock that starts when the screen enters the stage and one
+// finger to drag with.
 class RollStepTest : public ScreenTest {
 protected:
     // Runs the screen as the first one and starts the clock.
