@@ -35,11 +35,14 @@ kiln::Action* ActionHelper::showBezier(kiln::Node* node, const Vec2& target, int
         kiln::log("ActionHelper::showBezier: no node");
         return nullptr;
     }
+    // A copy first: callers pass the node's own position as the target, and
+    // the reference would follow the node off-screen.
+    const Vec2 end = target;
     Vec2 start = getBezierStart(node, direction);
     node->setPosition(start);
 
-    Vec2 control((start.x + target.x) / 2, target.y + kControlLift);
-    kiln::BezierConfig curve{control, control, target};
+    Vec2 control((start.x + end.x) / 2, end.y + kControlLift);
+    kiln::BezierConfig curve{control, control, end};
     kiln::FiniteTimeAction* call = callback ? kiln::CallFunc::create(callback) : nullptr;
     return node->runAction(
         kiln::Sequence::create(kiln::DelayTime::create(delay), kiln::BezierTo::create(duration, curve), call));

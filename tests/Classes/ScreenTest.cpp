@@ -14,6 +14,8 @@
 #include "kiln/director/TransitionScene.h"
 #include "kiln/menu/Menu.h"
 #include "kiln/node/Scene.h"
+#include "kiln/particle/ParticleSystem.h"
+#include "kiln/sprite/Sprite.h"
 
 using namespace kiln;
 
@@ -133,4 +135,20 @@ std::vector<std::string> ScreenTest::loggedStartingWith(const std::string& prefi
         if (line.compare(0, prefix.size(), prefix) == 0)
             lines.push_back(line);
     return lines;
+}
+
+std::vector<Sprite*> ScreenTest::findSprites(const Node* root, const std::string& picture)
+{
+    return findNodes<Sprite>(root, [&](Sprite* s) { return s->getDescriptionPicture() == picture; });
+}
+
+Sprite* ScreenTest::findSprite(const Node* root, const std::string& picture)
+{
+    std::vector<Sprite*> found = findSprites(root, picture);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<ParticleSystem*> ScreenTest::findParticles(const Node* root)
+{
+    return findNodes<ParticleSystem>(root, [](ParticleSystem*) { return true; });
 }

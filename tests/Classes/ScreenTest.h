@@ -6,10 +6,12 @@
 #include "kiln/audio/RecordingAudioBackend.h"
 #include "kiln/base/Log.h"
 #include "kiln/math/Vec2.h"
+#include "kiln/node/Node.h"
 
 namespace kiln {
-class Node;
+class ParticleSystem;
 class Scene;
+class Sprite;
 }  // namespace kiln
 
 class Dialog;
@@ -47,12 +49,37 @@ protected:
     // Runs frames until no transition runs (at most `seconds`).
     void settle(float seconds = 2.0f);
 
+    // Every node of type T under `root`, depth first, that `match` accepts.
+    template <class T, class Match>
+    static std::vector<T*> findNodes(const kiln::Node* root, Match match)
+    {
+        std::vector<T*> found;
+        if (root)
+            collect<T>(root, match, found);
+        return found;
+    }
+    // The sprites under `root` showing the picture, depth first; the first.
+    static std::vector<kiln::Sprite*> findSprites(const kiln::Node* root, const std::string& picture);
+    static kiln::Sprite* findSprite(const kiln::Node* root, const std::string& picture);
+    static std::vector<kiln::ParticleSystem*> findParticles(const kiln::Node* root);
+
     const std::vector<std::string>& logged() const { return _logged; }
     int countLogged(const std::string& text) const;
     std::vector<std::string> loggedStartingWith(const std::string& prefix) const;
     void clearLog() { _logged.clear(); }
 
 private:
+    template <class T, class Match>
+    static void collect(const kiln::Node* root, Match& match, std::vector<T*>& found)
+    {
+        for (kiln::Node* child : root->getChildren()) {
+            if (T* node = dynamic_cast<T*>(child))
+                if (match(node))
+                    found.push_back(node);
+            collect<T>(child, match, found);
+        }
+    }
+
     std::vector<std::string> _logged;
     kiln::LogSink _previousSink;
 };

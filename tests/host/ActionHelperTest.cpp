@@ -121,4 +121,16 @@ TEST_F(ActionHelperTest, BezierStartsOffScreenAndCurvesThroughItsControlPoint)
     EXPECT_NEAR(node->getPositionX(), target.x, 1e-3f);
 }
 
+// Screens place a prop where it is to land and fly it in to "where it is":
+// the target is taken before the node is put off-screen.
+TEST_F(ActionHelperTest, BezierToTheNodesOwnPositionLandsThere)
+{
+    node->setPosition(320, 480);
+    ActionHelper::showBezier(node, node->getPosition(), 2, 0, nullptr, 0.65f);
+    EXPECT_EQ(node->getPosition(), ActionHelper::getBezierStart(node, 2));
+    runFor(0.7f);
+    EXPECT_NEAR(node->getPositionX(), 320, 1e-3f);
+    EXPECT_NEAR(node->getPositionY(), 480, 1e-3f);
+}
+
 }  // namespace

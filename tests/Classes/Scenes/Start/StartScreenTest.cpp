@@ -11,21 +11,6 @@
 
 using namespace kiln;
 
-namespace {
-
-template <class T, class Match>
-void collect(const Node* root, Match match, std::vector<T*>& found)
-{
-    for (Node* child : root->getChildren()) {
-        if (T* node = dynamic_cast<T*>(child))
-            if (match(node))
-                found.push_back(node);
-        collect<T>(child, match, found);
-    }
-}
-
-}  // namespace
-
 void StartScreenTest::SetUp()
 {
     ScreenTest::SetUp();
@@ -43,34 +28,10 @@ void StartScreenTest::TearDown()
     UrlOpener::clearRecorded();
 }
 
-std::vector<Sprite*> StartScreenTest::findSprites(const Node* root, const std::string& picture)
-{
-    std::vector<Sprite*> found;
-    if (root)
-        collect<Sprite>(root, [&](Sprite* s) { return s->getDescriptionPicture() == picture; }, found);
-    return found;
-}
-
-Sprite* StartScreenTest::findSprite(const Node* root, const std::string& picture)
-{
-    std::vector<Sprite*> found = findSprites(root, picture);
-    return found.empty() ? nullptr : found.front();
-}
-
 Armature* StartScreenTest::findArmature(const Node* root)
 {
-    std::vector<Armature*> found;
-    if (root)
-        collect<Armature>(root, [](Armature*) { return true; }, found);
+    std::vector<Armature*> found = findNodes<Armature>(root, [](Armature*) { return true; });
     return found.empty() ? nullptr : found.front();
-}
-
-std::vector<ParticleSystem*> StartScreenTest::findParticles(const Node* root)
-{
-    std::vector<ParticleSystem*> found;
-    if (root)
-        collect<ParticleSystem>(root, [](ParticleSystem*) { return true; }, found);
-    return found;
 }
 
 void StartScreenTest::answerDialog(bool yes)
