@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "GameTime.h"
 #include "kiln/platform/UrlOpener.h"
 
 namespace desktop {
@@ -46,7 +47,7 @@ bool parseSize(const std::string& text, int& w, int& h)
     long long a = 0, b = 0;
     if (!parseInteger(text.substr(0, x), a) || !parseInteger(text.substr(x + 1), b))
         return false;
-    if (a <= 0 || b <= 0 || a > 16384 || b > 16384)
+    if (a <= 0 || b <= 0 || a > CommandLine::kMaxScreenSide || b > CommandLine::kMaxScreenSide)
         return false;
     w = static_cast<int>(a);
     h = static_cast<int>(b);
@@ -86,8 +87,14 @@ bool CommandLine::parse(const std::vector<std::string>& args, Options& options, 
     using Handler = std::function<bool(const std::string& value)>;
     // Options taking a value; each handler answers whether the value is good.
     const std::map<std::string, Handler> valued = {
-        {"--seconds", [&](const std::string& v) { return parseDouble(v, options.seconds) && options.seconds >= 0; }},
-        {"--frames", [&](const std::string& v) { return parseInteger(v, options.frames) && options.frames >= 0; }},
+        {"--seconds",
+         [&](const std::string& v) {
+             return parseDouble(v, options.seconds) && options.seconds >= 0 && options.seconds <= kMaxGameSeconds;
+         }},
+        {"--frames",
+         [&](const std::string& v) {
+             return parseInteger(v, options.frames) && options.frames >= 0 && options.frames <= kMaxGameFrames;
+         }},
         {"--input", [&](const std::string& v) { options.inputFile = v; return !v.empty(); }},
         {"--trace", [&](const std::string& v) { options.traceFile = v; return !v.empty(); }},
         {"--shots", [&](const std::string& v) { options.shotsDir = v; return !v.empty(); }},
@@ -191,27 +198,42 @@ std::string CommandLine::usage()
     return "usage: bakewise [options]\n"
            "Runs the game in a window, or headless when asked or when there is no display.\n"
            "\n"
-           "  --headless             no window and no sound device\n"
-           "  --seconds S            stop after S seconds of game time\n"
-           "  --frames N             stop after N frames (60 a second)\n"
-           "  --input FILE           play the input script FILE (TIME VERB ARGS lines)\n"
+           "  --headless             no window and no sound device (default: a window when\n"
+           "                         $DISPLAY or $WAYLAND_DISPLAY is set, else headless)\n"
+           "  --seconds S            stop after S seconds of game time (at most a year)\n"
+           "  --frames N             stop after N frames, 60 a second (at most a year's);\n"
+           "                         default for both: a window runs until it is closed,\n"
+           "                         headless ends 1 s after the input script's last\n"
+           "                         event, or after 10 s without a script\n"
+           "  --input FILE           play the input script FILE (TIME VERB ARGS lines;\n"
+           "                         default: none)\n"
            "  --trace FILE           write what happens as JSON lines into FILE\n"
-           "  --shots DIR            folder for screenshots (the script's and --shot-every's)\n"
-           "  --shot-every N         a screenshot every N frames, named by frame\n"
-           "  --assets DIR           asset folder (default: the build's, or $BAKEWISE_ASSETS)\n"
-           "  --writable DIR         folder for settings and saved files\n"
-           "  --seed N               seed for every random source of the game\n"
-           "  --size WxH             screen size the game adapts to (default 640x960)\n"
+           "                         (default: no trace)\n"
+           "  --shots DIR            folder for screenshots, made at start-up (default:\n"
+           "                         shots, made only when the script takes shots)\n"
+           "  --shot-every N         a screenshot every N frames, named by frame; needs\n"
+           "                         --shots (default: only the script's shots)\n"
+           "  --assets DIR           asset folder (default: $BAKEWISE_ASSETS, else the\n"
+           "                         build's assets folder next to the program)\n"
+           "  --writable DIR         folder for settings and saved files (default:\n"
+           "                         $XDG_DATA_HOME/bakewise, else ~/.local/share/bakewise)\n"
+           "  --seed N               seed for every random source of the game (default: a\n"
+           "                         fixed seed, so runs repeat)\n"
+           "  --size WxH             screen size the game adapts to, at most 8192 a side\n"
+           "                         (default 640x960)\n"
            "  --permissions grant|refuse   answer to runtime permission requests\n"
-           "  --album DIR            folder that album saves go to\n"
+           "                         (default grant)\n"
+           "  --album DIR            folder that album saves go to (default:\n"
+           "                         $XDG_PICTURES_DIR, else ~/Pictures)\n"
            "  --diagonal INCHES      screen diagonal reported to the game (default 6.0)\n"
            "  --privacy-url URL      http(s) address of the privacy page, stored as the\n"
-           "                         game's \"privacy_url\" setting\n"
-           "                         (default https://example.com/bakewise/privacy)\n"
+           "                         game's \"privacy_url\" setting (default: the stored\n"
+           "                         one, else https://example.com/bakewise/privacy)\n"
            "  --help                 this text\n"
            "\n"
-           "Headless without --seconds or --frames, the run ends one second after the\n"
-           "input script's last event, or after 10 seconds without a script.\n";
+           "Exit status: 0 when the run ends; 1 when it cannot start (an input script\n"
+           "that cannot be read, a trace file, screenshot folder or writable folder that\n"
+           "cannot be made, a game that does not launch); 2 for a wrong command line.\n";
 }
 
 }  // namespace desktop

@@ -39,6 +39,9 @@ struct Options {
 // whether or not --headless was given.
 class CommandLine {
 public:
+    // The largest screen side --size takes, in pixels.
+    static constexpr int kMaxScreenSide = 8192;
+
     static bool parse(const std::vector<std::string>& args, Options& options, std::string& error,
                       bool hasDisplay);
     static bool parse(const std::vector<std::string>& args, Options& options, std::string& error)

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
@@ -114,6 +115,13 @@ bool DesktopHost::setUp()
         return false;
 
     kiln::FileUtils* files = kiln::FileUtils::getInstance();
+    // A folder that cannot be made is one error now, not one per shot.
+    if (!_options.shotsDir.empty() || scriptTakesShots()) {
+        if (!files->createDirectory(shotsFolder())) {
+            kiln::log("desktop: screenshot folder %s cannot be made", shotsFolder().c_str());
+            return false;
+        }
+    }
     std::string assets = _options.assetsDir.empty() ? defaultAssetDir() : _options.assetsDir;
     if (!isDirectory(assets))
         kiln::log("desktop: asset folder %s not found; pictures and sounds will be missing", assets.c_str());
@@ -292,7 +300,7 @@ void DesktopHost::tapNode(const InputEvent& event)
         kiln::log("tapnode %s (line %d): no visible node matches; nothing tapped", event.text.c_str(), event.line);
         return;
     }
-    kiln::Vec2 point = NodeSelector::worldCentre(*node);
+    kiln::Vec2 point = NodeSelector::tapPoint(*node);
     kiln::Director::getInstance()->getInputQueue()->pushTouch(kiln::InputQueue::TouchPhase::DOWN,
                                                              InputScript::kTapFinger, point.x, point.y);
     _pendingUps.push_back({event.line, point});
@@ -320,13 +328,24 @@ void DesktopHost::dumpTree()
     kiln::Trace::getInstance()->emit("dump", {{"tree", TreeDumper::dump(scene)}});
 }
 
+std::string DesktopHost::shotsFolder() const
+{
+    return _options.shotsDir.empty() ? std::string("shots") : _options.shotsDir;
+}
+
+bool DesktopHost::scriptTakesShots() const
+{
+    const std::vector<InputEvent>& events = _script.events();
+    return std::any_of(events.begin(), events.end(),
+                       [](const InputEvent& e) { return e.verb == InputEvent::Verb::SHOT; });
+}
+
 std::string DesktopHost::shotPath(const std::string& name) const
 {
-    std::string dir = _options.shotsDir.empty() ? std::string("shots") : _options.shotsDir;
     std::string file = name;
     if (file.size() < 4 || file.compare(file.size() - 4, 4, ".png") != 0)
         file += ".png";
-    return dir + "/" + file;
+    return shotsFolder() + "/" + file;
 }
 
 bool DesktopHost::captureScreen(const std::string& path) { return kiln::SceneRenderer::captureScreen(path); }

@@ -40,7 +40,9 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    // The exit status: 0 when the run ends, 1 when it cannot start.
+    // The exit status: 0 when the run ends, 1 when it cannot start (an input
+    // script that cannot be read, a trace file, screenshot folder or writable
+    // folder that cannot be made, a game that does not launch).
     int run(kiln::Application& app);
 
     // The folder the assets are read from when --assets is not given:
@@ -65,6 +67,8 @@ private:
     void finishFrame(long long frame);
     void tapNode(const InputEvent& event);
     void dumpTree();
+    std::string shotsFolder() const;
+    bool scriptTakesShots() const;
     std::string shotPath(const std::string& name) const;
     long long stopFrame() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace desktop {
@@ -24,8 +25,10 @@ struct InputEvent {
 // the start. A line at time t is dispatched in the input step of frame
 // max(1, round(60 t)). Lines whose first word starts with `#` are comments,
 // and so is the rest of a line from a word starting with `#` once the verb's
-// arguments are complete (so `tapnode #3` still names tag 3). A wrong line is
-// logged with its number and skipped.
+// arguments are complete (so `tapnode #3` still names tag 3). A UTF-8
+// byte-order mark at the very start is skipped. A wrong line (among them a
+// time beyond a year or a point beyond kMaxCoordinate) is logged with its
+// number, quoted up to kQuotedCharacters characters, and skipped.
 //
 // `tap X Y` becomes a down of finger 0 and its up 0.1 s (6 frames) later;
 // `tapnode` likewise becomes a TAP_NODE and a TAP_NODE_UP of the same line,
@@ -34,11 +37,14 @@ class InputScript {
 public:
     static constexpr int kTapFrames = 6;
     static constexpr int kTapFinger = 0;
+    static constexpr double kMaxCoordinate = 1e6;
+    static constexpr size_t kQuotedCharacters = 200;
 
     // `source` names the text in log lines. True when every line was good.
     bool parse(const std::string& text, const std::string& source = "input");
-    // False (and logged) when the file cannot be read; wrong lines are
-    // skipped, not an error.
+    // Reads the file line by line, holding one line at a time. False (and
+    // logged) when it is not a readable file; wrong lines are skipped, not an
+    // error.
     bool load(const std::string& path);
 
     // In dispatch order: by frame, then in file order.
@@ -49,9 +55,15 @@ public:
 
     static long long frameForTime(double seconds);
     static const char* verbName(InputEvent::Verb verb);
+    // `text` cut to its first kQuotedCharacters characters (UTF-8), with
+    // "..." when something was cut.
+    static std::string quoted(std::string_view text);
 
 private:
-    bool parseLine(const std::string& line, int number, std::string& error);
+    void clear();
+    void addLine(std::string_view line, int number, const std::string& source);
+    bool finish();
+    bool parseLine(std::string_view line, int number, std::string& error);
 
     std::vector<InputEvent> _events;
     int _badLines = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "kiln/node/Node.h"
+#include "kiln/sprite/Sprite.h"
 
 namespace desktop {
 
@@ -99,11 +100,46 @@ kiln::Node* NodeSelector::findTopmost(kiln::Node* root) const
     return top->node;
 }
 
-kiln::Vec2 NodeSelector::worldCentre(const kiln::Node& node)
+namespace {
+
+// A node shows a picture of its own when it names one (sprites, buttons,
+// nine-slice sprites: what `pic:` finds) or is a sprite with a texture, and
+// has an area. Containers, layers, particles and labels show none.
+bool showsPicture(const kiln::Node& node)
 {
-    kiln::Rect local(0, 0, node.getContentSize().width, node.getContentSize().height);
-    kiln::Rect box = node.getNodeToWorldAffineTransform().apply(local);
-    return kiln::Vec2(box.getMidX(), box.getMidY());
+    const kiln::Size& size = node.getContentSize();
+    if (size.width <= 0 || size.height <= 0)
+        return false;
+    if (!node.getDescriptionPicture().empty())
+        return true;
+    const auto* sprite = dynamic_cast<const kiln::Sprite*>(&node);
+    return sprite && !sprite->isEmpty();
+}
+
+void addPictureBoxes(const kiln::Node& node, bool& found, kiln::Rect& box)
+{
+    if (showsPicture(node)) {
+        kiln::Rect local(0, 0, node.getContentSize().width, node.getContentSize().height);
+        kiln::Rect world = node.getNodeToWorldAffineTransform().apply(local);
+        box = found ? box.unionWithRect(world) : world;
+        found = true;
+    }
+    for (const kiln::Node* child : node.getChildren())
+        if (child->isVisible())
+            addPictureBoxes(*child, found, box);
+}
+
+}  // namespace
+
+kiln::Vec2 NodeSelector::tapPoint(const kiln::Node& node)
+{
+    bool found = false;
+    kiln::Rect box;
+    addPictureBoxes(node, found, box);
+    if (found)
+        return kiln::Vec2(box.getMidX(), box.getMidY());
+    const kiln::Node* parent = node.getParent();
+    return parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
 }
 
 }  // namespace desktop

@@ -29,8 +29,11 @@ public:
     // The topmost visible match under `root` (root included), or none.
     kiln::Node* findTopmost(kiln::Node* root) const;
 
-    // The centre of the node's bounding box in world space.
-    static kiln::Vec2 worldCentre(const kiln::Node& node);
+    // Where `tapnode` puts the finger: the centre of the world bounding box
+    // of the pictures that the node and its visible descendants show (a
+    // container's centred picture, not its own content box), or the node's
+    // position in the world when none shows one.
+    static kiln::Vec2 tapPoint(const kiln::Node& node);
     // The children of a node in drawing order (z-order, then arrival).
     static std::vector<kiln::Node*> childrenInDrawingOrder(const kiln::Node& node);
 

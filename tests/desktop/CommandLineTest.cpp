@@ -55,6 +55,10 @@ TEST(CommandLine, DefaultsAndSeconds)
 
     ASSERT_TRUE(parse({"--seconds", "2.5"}, o, error));
     EXPECT_EQ(o.stopFrame(), 150);
+    // The largest values taken: a year, and 8192 pixels a side.
+    ASSERT_TRUE(parse({"--seconds", "31536000", "--size", "8192x8192"}, o, error)) << error;
+    EXPECT_EQ(o.stopFrame(), 31536000LL * 60);
+    ASSERT_TRUE(parse({"--frames", "1892160000"}, o, error)) << error;
 }
 
 TEST(CommandLine, HeadlessWithoutDisplay)
@@ -74,6 +78,11 @@ TEST(CommandLine, WrongCommandLinesAreRefused)
         {"--frames", "ten"},
         {"--seconds", "-1"},
         {"--seconds", "1", "--frames", "60"},
+        {"--seconds", "1.6e17"},          // its frame count would not fit
+        {"--seconds", "31536001"},        // beyond a year
+        {"--frames", "1892160001"},
+        {"--size", "8193x960"},
+        {"--size", "640x8193"},
         {"--size", "640"},
         {"--size", "0x960"},
         {"--size", "640x960x2"},
@@ -98,11 +107,23 @@ TEST(CommandLine, WrongCommandLinesAreRefused)
     }
 }
 
-TEST(CommandLine, HelpIsNoted)
+TEST(CommandLine, HelpGivesEachDefaultAndTheExitStatus)
 {
     Options o;
     std::string error;
     ASSERT_TRUE(parse({"--help"}, o, error));
     EXPECT_TRUE(o.help);
-    EXPECT_NE(CommandLine::usage().find("--shot-every"), std::string::npos);
+    const std::string usage = CommandLine::usage();
+    // Each option's text, up to the next option, says what happens without it.
+    const std::vector<std::string> options = {"--headless", "--frames", "--input", "--trace", "--shots ",
+                                              "--shot-every", "--assets", "--writable", "--seed", "--size",
+                                              "--permissions", "--album", "--diagonal", "--privacy-url"};
+    for (const std::string& name : options) {
+        size_t at = usage.find("  " + name);
+        ASSERT_NE(at, std::string::npos) << name;
+        size_t next = usage.find("\n  --", at + 1);
+        EXPECT_NE(usage.substr(at, next - at).find("default"), std::string::npos) << name;
+    }
+    for (const char* status : {"0 when the run ends", "1 when it cannot start", "2 for a wrong command line"})
+        EXPECT_NE(usage.find(status), std::string::npos) << status;
 }

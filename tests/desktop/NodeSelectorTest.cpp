@@ -5,6 +5,7 @@
 #include "EngineTest.h"
 #include "NodeSelector.h"
 #include "TreeDumper.h"
+#include "Unit/LockItem.h"
 #include "kiln/image/Texture2D.h"
 #include "kiln/node/Scene.h"
 #include "kiln/sprite/Sprite.h"
@@ -98,7 +99,7 @@ TEST_F(NodeSelectorTest, TopmostVisibleMatchWins)
     EXPECT_EQ(NodeSelector("btn").findTopmost(scene), first);
 }
 
-TEST_F(NodeSelectorTest, PictureSuffixAndWorldCentre)
+TEST_F(NodeSelectorTest, PictureSuffixAndTapPoint)
 {
     kiln::Scene* scene = kiln::Scene::create();
     kiln::Node* holder = kiln::Node::create();
@@ -117,7 +118,7 @@ TEST_F(NodeSelectorTest, PictureSuffixAndWorldCentre)
     EXPECT_EQ(NodeSelector("pic:stop.png").findTopmost(scene), nullptr);
     EXPECT_EQ(NodeSelector("pic:bg.png").findTopmost(scene), holder->getChildren()[1]);
 
-    kiln::Vec2 centre = NodeSelector::worldCentre(*start);
+    kiln::Vec2 centre = NodeSelector::tapPoint(*start);
     EXPECT_FLOAT_EQ(centre.x, 10 + 2 * 100);
     EXPECT_FLOAT_EQ(centre.y, 20 + 2 * 200);
 }
@@ -180,7 +181,61 @@ TEST_F(NodeSelectorTest, SpritesNameTheirPicture)
     scene->addChild(no);
     EXPECT_EQ(NodeSelector("pic:dialog/btn_no.png").findTopmost(scene), no);
 
-    kiln::Vec2 centre = NodeSelector::worldCentre(*yes);
+    kiln::Vec2 centre = NodeSelector::tapPoint(*yes);
     EXPECT_FLOAT_EQ(centre.x, 320);
     EXPECT_FLOAT_EQ(centre.y, 480);
+}
+
+// A tapnode lands in the middle of what the node shows: a chooser item's
+// picture is centred on the item's position (the item's own box starts
+// there), a sprite's picture lies around its anchor; hidden descendants do
+// not count, and a node that shows nothing is tapped at its position.
+TEST_F(NodeSelectorTest, TapPointIsTheMiddleOfWhatTheNodeShows)
+{
+    kiln::Scene* scene = kiln::Scene::create();
+    kiln::Node* board = kiln::Node::create();
+    board->setPosition(40, 60);
+    scene->addChild(board);
+
+    LockItem* item = LockItem::create();
+    ASSERT_TRUE(item->initWithName("content/choose/make1_0.png"));
+    item->setPosition(300, 500);
+    board->addChild(item);
+    ASSERT_GT(item->getContentSize().width, 0);
+    kiln::Vec2 point = NodeSelector::tapPoint(*item);
+    EXPECT_FLOAT_EQ(point.x, 40 + 300);
+    EXPECT_FLOAT_EQ(point.y, 60 + 500);
+    kiln::Rect touch = item->getTouchRect();  // where the item takes a touch
+    EXPECT_FLOAT_EQ(touch.getMidX(), point.x);
+    EXPECT_FLOAT_EQ(touch.getMidY(), point.y);
+
+    board->setScale(0.5f);
+
+    kiln::Sprite* sprite = kiln::Sprite::create("dialog/btn_yes.png");
+    ASSERT_FALSE(sprite->isEmpty());
+    sprite->setAnchorPoint(kiln::Vec2(0, 0));
+    sprite->setPosition(100, 100);
+    board->addChild(sprite);
+    const kiln::Size size = sprite->getContentSize();
+    point = NodeSelector::tapPoint(*sprite);
+    EXPECT_FLOAT_EQ(point.x, 40 + 0.5f * (100 + size.width / 2));
+    EXPECT_FLOAT_EQ(point.y, 60 + 0.5f * (100 + size.height / 2));
+
+    kiln::Node* group = kiln::Node::create();
+    group->setPosition(200, 300);
+    scene->addChild(group);
+    point = NodeSelector::tapPoint(*group);
+    EXPECT_FLOAT_EQ(point.x, 200);
+    EXPECT_FLOAT_EQ(point.y, 300);
+    kiln::Node* holder = kiln::Node::create();  // a picture two levels down
+    group->addChild(holder);
+    for (float x : {0.0f, 100.0f, 900.0f}) {
+        kiln::Sprite* part = kiln::Sprite::create("dialog/btn_yes.png");
+        part->setPosition(x, 0);
+        part->setVisible(x < 500);
+        holder->addChild(part);
+    }
+    point = NodeSelector::tapPoint(*group);
+    EXPECT_FLOAT_EQ(point.x, 200 + 50);
+    EXPECT_FLOAT_EQ(point.y, 300);
 }

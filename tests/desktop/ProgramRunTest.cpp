@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,12 +29,18 @@ protected:
         std::error_code ec;
         fs::remove_all(dir, ec);
     }
-    int run(const std::string& args)
+    // Runs from `cwd` when one is given.
+    int run(const std::string& args, const fs::path& cwd = {})
     {
-        std::string command = std::string("'") + BAKEWISE_PROGRAM + "' " + args + " >'" +
-                              (dir / "out.txt").string() + "' 2>&1";
+        std::string command = std::string(cwd.empty() ? "" : "cd '" + cwd.string() + "' && ") + "'" +
+                              BAKEWISE_PROGRAM + "' " + args + " >'" + (dir / "out.txt").string() + "' 2>&1";
         int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    std::string output()
+    {
+        std::ifstream in(dir / "out.txt");
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::vector<nlohmann::json> readTrace(const fs::path& path)
     {
@@ -116,11 +123,49 @@ TEST_F(ProgramRunTest, HeadlessRunPlaysTheScriptIntoTheTrace)
     }
 }
 
-TEST_F(ProgramRunTest, WrongCommandLineAndHelp)
+TEST_F(ProgramRunTest, WrongCommandLinesAndRunsThatCannotStart)
 {
-    EXPECT_EQ(run("--frames ten"), 2);
-    EXPECT_EQ(run("--help"), 0);
-    EXPECT_EQ(run("--headless --frames 5 --input /nonexistent/script.txt"), 1);
+    std::ofstream(dir / "blocker") << "a file, so no folder can be made under it";
+    struct Case {
+        std::string args;
+        int status;
+        std::string said;  // in the output
+    };
+    const Case cases[] = {
+        {"--frames ten", 2, "bad value for --frames"},
+        {"--seconds 1e17", 2, "bad value for --seconds"},
+        {"--size 8193x960", 2, "bad value for --size"},
+        {"--help", 0, "Exit status"},
+        {"--headless --frames 5 --input /nonexistent/script.txt", 1, "cannot be read"},
+        {"--headless --frames 5 --input '" + dir.string() + "'", 1, "is a folder"},
+        {"--headless --frames 5 --shot-every 1 --shots '" + (dir / "blocker" / "shots").string() + "'", 1,
+         "screenshot folder"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.args), c.status) << c.args;
+        EXPECT_NE(output().find(c.said), std::string::npos) << c.args << "\n" << output();
+    }
+}
+
+// The settings written in a relative --writable folder are read back by the
+// next run from the same folder: the privacy address stored by the first
+// run is the one the second run's privacy button opens.
+TEST_F(ProgramRunTest, ARelativeWritableFolderKeepsTheSettingsForTheNextRun)
+{
+    ASSERT_EQ(run("--headless --frames 1 --writable rel/w --privacy-url https://example.org/kept", dir), 0);
+    {
+        std::ofstream script(dir / "privacy.txt");
+        script << "11.0 tapnode #19  # the home screen's privacy button\n";
+    }
+    ASSERT_EQ(run("--headless --input privacy.txt --trace trace.jsonl --writable rel/w", dir), 0);
+    std::vector<std::string> urls;
+    for (const nlohmann::json& e : readTrace(dir / "trace.jsonl"))
+        if (e["ev"] == "url")
+            urls.push_back(e["url"]);
+    EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/kept"});
+    std::ifstream stored(dir / "rel" / "w" / "UserDefault.xml");
+    std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("https://example.org/kept"), std::string::npos);
 }
 
 // The committed playthrough plays from launch through the home screen and the

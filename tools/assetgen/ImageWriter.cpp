@@ -32,6 +32,39 @@ void onJpegError(j_common_ptr info) {
   std::longjmp(error->jump, 1);
 }
 
+// The libjpeg calls alone, for the error jump: everything that must survive
+// a longjmp lives in the caller's frame, and this frame builds no C++ object
+// whose state the jump could leave stale.
+bool compressJpeg(jpeg_compress_struct* info, JpegError* jerr, std::FILE* file, const Canvas& canvas,
+                  uint8_t* row) {
+  if (setjmp(jerr->jump) != 0) {
+    jpeg_destroy_compress(info);
+    return false;
+  }
+  jpeg_create_compress(info);
+  jpeg_stdio_dest(info, file);
+  info->image_width = static_cast<JDIMENSION>(canvas.width());
+  info->image_height = static_cast<JDIMENSION>(canvas.height());
+  info->input_components = 3;
+  info->in_color_space = JCS_RGB;
+  jpeg_set_defaults(info);
+  jpeg_set_quality(info, 92, TRUE);
+  jpeg_start_compress(info, TRUE);
+  const uint8_t* px = canvas.pixels().data();
+  while (info->next_scanline < info->image_height) {
+    const std::size_t base = static_cast<std::size_t>(info->next_scanline) * canvas.width() * 4;
+    for (int x = 0; x < canvas.width(); ++x) {
+      const uint8_t* p = &px[base + static_cast<std::size_t>(x) * 4];
+      for (int i = 0; i < 3; ++i) row[static_cast<std::size_t>(x) * 3 + i] = static_cast<uint8_t>(p[i] * p[3] / 255);
+    }
+    JSAMPROW rows[1] = {row};
+    jpeg_write_scanlines(info, rows, 1);
+  }
+  jpeg_finish_compress(info);
+  jpeg_destroy_compress(info);
+  return true;
+}
+
 }  // namespace
 
 bool ImageWriter::writePng(const Canvas& canvas, const std::string& path, std::string& error) {
@@ -59,36 +92,13 @@ bool ImageWriter::writeJpeg(const Canvas& canvas, const std::string& path, std::
   JpegError jerr{};
   info.err = jpeg_std_error(&jerr.manager);
   jerr.manager.error_exit = onJpegError;
-  // Everything the jump can skip lives outside this frame or before setjmp.
   std::vector<uint8_t> row(static_cast<std::size_t>(canvas.width()) * 3);
-  if (setjmp(jerr.jump) != 0) {
-    jpeg_destroy_compress(&info);
-    std::fclose(file);
+  const bool encoded = compressJpeg(&info, &jerr, file, canvas, row.data());
+  const bool closed = std::fclose(file) == 0;
+  if (!encoded) {
     error = "cannot encode JPEG " + path;
     return false;
   }
-  jpeg_create_compress(&info);
-  jpeg_stdio_dest(&info, file);
-  info.image_width = static_cast<JDIMENSION>(canvas.width());
-  info.image_height = static_cast<JDIMENSION>(canvas.height());
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_set_quality(&info, 92, TRUE);
-  jpeg_start_compress(&info, TRUE);
-  const std::vector<uint8_t>& px = canvas.pixels();
-  while (info.next_scanline < info.image_height) {
-    const std::size_t base = static_cast<std::size_t>(info.next_scanline) * canvas.width() * 4;
-    for (int x = 0; x < canvas.width(); ++x) {
-      const uint8_t* p = &px[base + static_cast<std::size_t>(x) * 4];
-      for (int i = 0; i < 3; ++i) row[static_cast<std::size_t>(x) * 3 + i] = static_cast<uint8_t>(p[i] * p[3] / 255);
-    }
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  jpeg_destroy_compress(&info);
-  const bool closed = std::fclose(file) == 0;
   if (!closed) error = "cannot finish writing " + path;
   return closed;
 }

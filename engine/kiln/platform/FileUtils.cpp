@@ -281,8 +281,18 @@ std::string FileUtils::getWritablePath() const
 
 void FileUtils::setWritablePath(const std::string& dir)
 {
+    // Made absolute now, against the working directory of this moment: a
+    // relative writable path would otherwise be looked up through the asset
+    // search paths when read back, and follow later changes of directory.
+    std::string path = dir;
+    if (!path.empty() && !isAbsolutePath(path)) {
+        std::error_code ec;
+        std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+        if (!ec)
+            path = absolute.lexically_normal().string();
+    }
     std::lock_guard<std::mutex> lock(_mutex);
-    _writablePath = withSlash(dir);
+    _writablePath = withSlash(path);
     _writablePathReady = false;
 }
 

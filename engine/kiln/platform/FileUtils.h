@@ -52,8 +52,11 @@ public:
     std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
 
     // The per-user data folder, ending in '/' and created when first asked:
-    // $XDG_DATA_HOME/bakewise/, else ~/.local/share/bakewise/.
+    // $XDG_DATA_HOME/bakewise/, else ~/.local/share/bakewise/. Always an
+    // absolute path, so files in it are never looked up through the search
+    // paths.
     std::string getWritablePath() const;
+    // A relative folder is taken from the working directory at this call.
     void setWritablePath(const std::string& dir);
 
     // `fullPath` is used as given (a relative path is relative to the

@@ -1,6 +1,11 @@
 #include "kiln/platform/UserDefault.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -90,6 +95,8 @@ void UserDefault::load()
     _path = resolvedFilePath();
     _values.clear();
     _dirty = false;
+    _unreadable = false;
+    removeLeftoverTemporaries();
     FileUtils* files = FileUtils::getInstance();
     // No file yet is the normal first launch, not an error.
     if (!files->isFileExist(_path))
@@ -97,10 +104,53 @@ void UserDefault::load()
     std::string content = files->getStringFromFile(_path);
     Value root = PlistParser::parse(content, _path);
     if (root.getType() != Value::Type::MAP) {
-        log("UserDefault: %s is unreadable; starting with no stored settings", _path.c_str());
+        log("UserDefault: %s is unreadable; starting with no stored settings (the file is kept as %s%s at "
+            "the first change)",
+            _path.c_str(), _path.c_str(), kUnreadableSuffix);
+        _unreadable = true;
         return;
     }
     _values = root.asValueMap();
+}
+
+void UserDefault::removeLeftoverTemporaries() const
+{
+    // A write goes through "<file>.tmp-XXXXXX" (six letters or digits) and a
+    // rename; a kill in between leaves the temporary behind.
+    namespace fs = std::filesystem;
+    const fs::path file(_path);
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    fs::directory_iterator it(file.has_parent_path() ? file.parent_path() : fs::path("."), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        bool random = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                                  [](unsigned char c) { return std::isalnum(c) != 0; });
+        std::error_code typeError;
+        if (!random || !it->is_regular_file(typeError))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError))
+            log("UserDefault: removed %s, left over from an interrupted write", it->path().c_str());
+    }
+}
+
+bool UserDefault::keepUnreadableFileAside()
+{
+    // What could not be read is kept for a person to look at, never written
+    // over; an older copy makes room for it.
+    const std::string aside = _path + kUnreadableSuffix;
+    if (std::rename(_path.c_str(), aside.c_str()) == 0) {
+        log("UserDefault: the unreadable %s was moved to %s", _path.c_str(), aside.c_str());
+        return true;
+    }
+    if (errno == ENOENT)
+        return true;
+    log("UserDefault: cannot move the unreadable %s to %s: %s; settings not saved", _path.c_str(), aside.c_str(),
+        std::strerror(errno));
+    return false;
 }
 
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
@@ -162,6 +212,13 @@ void UserDefault::deleteValueForKey(const std::string& key)
 
 void UserDefault::save()
 {
+    if (_unreadable) {
+        _unreadable = !keepUnreadableFileAside();
+        if (_unreadable) {
+            _dirty = true;
+            return;
+        }
+    }
     _dirty = !FileUtils::getInstance()->writeValueMapToFile(_values, _path);
     if (_dirty)
         log("UserDefault: settings not saved; flush() will try again");

@@ -16,7 +16,10 @@ namespace kiln {
 //
 // Values keep their type in the file. A get of another type converts the way
 // Value does (a stored string "12" reads as the int 12). A file that cannot
-// be read is logged and the store starts empty.
+// be read is logged and the store starts empty; the first write moves it to
+// "<file>.bad" (replacing an older one) before it writes the new file, so
+// nothing of it is written over. Loading removes the "<file>.tmp-XXXXXX"
+// temporaries that a write killed half-way leaves behind.
 //
 // Every set call, changed or not, is traced as "setting" {"key", "value"}.
 class UserDefault {
@@ -51,11 +54,17 @@ private:
     void load();
     void set(const std::string& key, Value value);
     void save();
+    void removeLeftoverTemporaries() const;
+    // Renames the unreadable file to "<file>.bad"; false when it could not.
+    bool keepUnreadableFileAside();
     static std::string resolvedFilePath();
+
+    static constexpr const char* kUnreadableSuffix = ".bad";
 
     ValueMap _values;
     std::string _path;
     bool _dirty = false;
+    bool _unreadable = false;  // the file exists and did not parse
 };
 
 }  // namespace kiln

@@ -3,6 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "LogCapture.h"
 #include "kiln/base/Trace.h"
 #include "TempDir.h"
@@ -12,6 +16,14 @@
 using kiln::UserDefault;
 
 namespace {
+
+std::string readFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 ino_t inodeOf(const std::string& path)
 {
@@ -110,8 +122,9 @@ TEST_F(UserDefaultTest, EachWriteReplacesTheFileAndLeavesNoTemporaries)
     EXPECT_EQ(relaunch()->getIntegerForKey("k19"), 19);
 }
 
-TEST_F(UserDefaultTest, ACorruptFileIsLoggedAndReadAsEmpty)
+TEST_F(UserDefaultTest, ACorruptFileIsReadAsEmptyAndKeptAsideAtTheFirstWrite)
 {
+    // Each case finds the previous case's ".bad" copy and replaces it.
     for (const char* content : {"<plist><dict><key>Coint</key><real>5", "garbage\x01\x02",
                                 "<plist><array/></plist>"}) {
         SCOPED_TRACE(content);
@@ -120,11 +133,64 @@ TEST_F(UserDefaultTest, ACorruptFileIsLoggedAndReadAsEmpty)
         UserDefault* store = relaunch();
         EXPECT_TRUE(logs.contains("UserDefault"));
         EXPECT_EQ(store->getFloatForKey("Coint", -1), -1);
+        EXPECT_EQ(readFile(path), content);  // reading alone touches nothing
 
-        // The next set writes a sound file again.
+        // The first set moves the unreadable file aside, then writes a sound
+        // file again.
         store->setFloatForKey("Coint", 3);
+        EXPECT_TRUE(logs.contains("moved to " + path + ".bad"));
+        EXPECT_EQ(readFile(path + ".bad"), content);
         EXPECT_EQ(relaunch()->getFloatForKey("Coint"), 3);
+        store = UserDefault::getInstance();
+        store->setFloatForKey("Coint", 4);  // a sound file: nothing more is moved
+        EXPECT_EQ(readFile(path + ".bad"), content);
     }
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"UserDefault.xml", "UserDefault.xml.bad"}));
+}
+
+TEST_F(UserDefaultTest, TemporariesLeftByAKilledWriteAreRemovedAtLoad)
+{
+    UserDefault::getInstance()->setIntegerForKey("n", 1);
+    UserDefault::destroyInstance();
+    for (const char* name : {"UserDefault.xml.tmp-Ab3xYz", "UserDefault.xml.tmp-000000",
+                             // not temporaries of this file
+                             "UserDefault.xml.tmp-short", "UserDefault.xml.tmp-Ab3xYz7", "UserDefault.xml.bad",
+                             "mixture.png.tmp-Ab3xYz", "Other.xml.tmp-Ab3xYz"})
+        dir.write(name, "<plist><dict><key>n</key><integer>9</integer>");
+    platformtest::LogCapture logs;
+    EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("n"), 1);
+    EXPECT_TRUE(logs.contains("left over"));
+    EXPECT_EQ(dir.list(), (std::vector<std::string>{"Other.xml.tmp-Ab3xYz", "UserDefault.xml",
+                                                    "UserDefault.xml.bad", "UserDefault.xml.tmp-Ab3xYz7",
+                                                    "UserDefault.xml.tmp-short", "mixture.png.tmp-Ab3xYz"}));
+}
+
+TEST_F(UserDefaultTest, ARelativeWritableFolderKeepsItsSettingsAcrossLaunches)
+{
+    // As `bakewise --writable rel/w` run twice from one folder, with the
+    // assets elsewhere.
+    platformtest::TempDir work, assets;
+    const std::filesystem::path before = std::filesystem::current_path();
+    auto launchIn = [&](const std::string& cwd) {
+        UserDefault::destroyInstance();
+        kiln::FileUtils::destroyInstance();
+        std::filesystem::current_path(cwd);
+        kiln::FileUtils* files = kiln::FileUtils::getInstance();
+        files->setAssetRoot(assets.path());
+        files->setWritablePath("rel/w");
+        std::filesystem::current_path(before);  // the folder is fixed at the set
+        return UserDefault::getInstance();
+    };
+    UserDefault::setFilePath("");
+    launchIn(work.path())->setBoolForKey("animation_play", true);
+    EXPECT_EQ(kiln::FileUtils::getInstance()->getWritablePath(), work.file("rel/w/"));
+    EXPECT_EQ(UserDefault::getFilePath(), work.file("rel/w/UserDefault.xml"));
+
+    UserDefault* store = launchIn(work.path());
+    EXPECT_TRUE(store->getBoolForKey("animation_play"));
+    store->setIntegerForKey("n", 2);  // the next write keeps what was there
+    EXPECT_TRUE(launchIn(work.path())->getBoolForKey("animation_play"));
+    kiln::FileUtils::destroyInstance();
 }
 
 TEST_F(UserDefaultTest, FlushRetriesAWriteThatFailed)
