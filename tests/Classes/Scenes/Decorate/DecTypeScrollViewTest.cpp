@@ -237,9 +237,11 @@ TEST_F(DecTypeScrollViewTest, TapsKeepExactlyOneButtonHighlightedAndLifted)
     runFor(0.6f);
     EXPECT_EQ(choices.size(), 2u);
     EXPECT_FLOAT_EQ(button(bar, 2)->getPositionY(), 170);
-    // The bar swallowed every tap; the layer under it sees a tap beside it.
+    // The bar swallows its taps, also those between its buttons; the layer
+    // under it sees a tap beside it.
+    tap(320, kBarAt.y + 50);
     EXPECT_EQ(touchLayerBegan, 0);
-    tap(320, 500);
+    tap(320, kBarAt.y - 50);
     EXPECT_EQ(touchLayerBegan, 1);
 
     // A load forgets the choice.

@@ -249,19 +249,21 @@ TEST_F(ItemScrollViewTest, OnlyATouchThatBeganOnAnIconAndDidNotScrollChoosesIt)
 TEST_F(ItemScrollViewTest, AHalfHiddenIconIsChosenOnlyWhileAProbePointIsInView)
 {
     ItemScrollView* strip = addStrip(1, 6);
-    // Icon 5 sticks out on the right: its probe points, on its right edge,
-    // lie past the strip's end at 615.
+    // Icon 5's centre is in the strip (which ends at 615), but its probe
+    // points, on its right edge, lie past the end.
+    scrollTo(strip, -30);
     Vec2 fifth = world(cell(strip, 5));
-    ASSERT_FLOAT_EQ(fifth.x, 630);
+    ASSERT_FLOAT_EQ(fifth.x, 600);
     clearLog();
     tap(600, fifth.y);
     EXPECT_TRUE(selections.empty());
     EXPECT_EQ(countLogged("touch no in scrollview"), 1);
 
-    // Icon 2 half gone past the left end: its probe points are inside.
-    scrollTo(strip, -195);
+    // Icon 2's centre has gone past the left end (at 25), its probe points
+    // have not.
+    scrollTo(strip, -225);
     Vec2 second = world(cell(strip, 2));
-    ASSERT_FLOAT_EQ(second.x, 45);
+    ASSERT_FLOAT_EQ(second.x, 15);
     tap(40, second.y);
     ASSERT_EQ(selections.size(), 1u);
     EXPECT_EQ(selections[0].number, 2);
