@@ -260,12 +260,9 @@ void ItemScrollView::scrollToNext()
 
 void ItemScrollView::_onButtonCallback(Ref* sender, Widget::TouchEventType type)
 {
-    if (type != Widget::TouchEventType::ENDED)
-        return;
-    auto* button = dynamic_cast<Widget*>(sender);
+    Widget* button = ScrollPaging::released(sender, type);
     if (!button)
         return;
-    ScrollPaging::rest(button);
     if (button->getName() == "up") {
         scrollToPre();
     } else if (button->getName() == "down") {

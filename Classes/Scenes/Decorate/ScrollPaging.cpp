@@ -55,9 +55,15 @@ void ScrollPaging::scrollTo(ui::ScrollView* view, bool horizontal, int percent)
         view->scrollToPercentVertical(static_cast<float>(percent), kScrollTime, true);
 }
 
-void ScrollPaging::rest(ui::Widget* button)
+ui::Widget* ScrollPaging::released(Ref* sender, ui::Widget::TouchEventType type)
 {
+    if (type != ui::Widget::TouchEventType::ENDED)
+        return nullptr;
+    auto* button = dynamic_cast<ui::Widget*>(sender);
+    if (!button)
+        return nullptr;
     button->setEnabled(false);
     button->runAction(
         Sequence::create(DelayTime::create(kRestTime), CallFunc::create([button] { button->setEnabled(true); })));
+    return button;
 }

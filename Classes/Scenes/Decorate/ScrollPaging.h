@@ -1,9 +1,13 @@
 #pragma once
 
-namespace kiln::ui {
+#include "kiln/ui/Widget.h"
+
+namespace kiln {
+class Ref;
+namespace ui {
 class ScrollView;
-class Widget;
-}  // namespace kiln::ui
+}
+}  // namespace kiln
 
 // The page steps both decorating bars offer to up and down buttons, in
 // whole percent.
@@ -20,6 +24,7 @@ public:
     static int previous(const kiln::ui::ScrollView* view, bool horizontal, int now);
     static int next(const kiln::ui::ScrollView* view, bool horizontal, int now);
     static void scrollTo(kiln::ui::ScrollView* view, bool horizontal, int percent);
-    // A paging button rests for 0.5 s after a press.
-    static void rest(kiln::ui::Widget* button);
+    // The paging button a touch was released on, now resting for 0.5 s;
+    // none for any other touch event.
+    static kiln::ui::Widget* released(kiln::Ref* sender, kiln::ui::Widget::TouchEventType type);
 };
