@@ -74,8 +74,9 @@ protected:
             choices.push_back({index, record.decTypeName, flag});
         };
         bar->setPosition(kBarAt);
-        layer->addChild(bar, 11);
+        // Loaded before it is on the stage, as the decorating screen builds it.
         bar->loadType(records(count));
+        layer->addChild(bar, 11);
         return bar;
     }
 
