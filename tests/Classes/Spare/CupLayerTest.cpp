@@ -289,6 +289,18 @@ TEST_F(CupLayerTest, OperationsBeforeTheirPartsExistChangeNothing)
     EXPECT_EQ(countLogged("no filling to save"), 1);
 }
 
+TEST_F(CupLayerTest, AFillingWithoutAPictureStopsPouringWithoutDividing)
+{
+    CupLayer* cup = makeCup();
+    cup->showWater(6);  // no such flavour: an empty picture
+    ASSERT_EQ(cup->getWaterSprite()->getContentSize().height, 0);
+    cup->addWater(5);
+    stepFrames(1);
+    EXPECT_EQ(cup->getPercent(), 0);
+    EXPECT_FALSE(cup->isUpdateScheduled());
+    EXPECT_EQ(countLogged("the filling picture has no height"), 1);
+}
+
 TEST_F(CupLayerTest, ChangingAFillingNeverShownMakesTheClipFirst)
 {
     CupLayer* cup = makeCup();
