@@ -56,15 +56,8 @@ void BlenderCup::setWaterPercent(int p)
         return;
     waterBackSprite->setVisible(true);
     waterFrontSprite->setVisible(true);
-    if (p > 100) {
-        p = 100;
-    } else if (p < 0) {
-        p = 0;
-        if (Node* bubble = waterClip->getChildByName("bubble"))
-            bubble->removeFromParent();
-    }
-    percent = p;
-    waterLevel = juiceHeight() * static_cast<float>(p) / 100;
+    percent = DrinkHelp::clampPercent(p, waterClip, "BlenderCup");
+    waterLevel = juiceHeight() * static_cast<float>(percent) / 100;
     placeJuice();
 }
 
@@ -116,20 +109,10 @@ void BlenderCup::update(float)
         return;
     }
     const float height = juiceHeight();
-    if (height <= 0) {
-        // A juice picture that could not be loaded has no height to fill.
-        percent = 0;
-        log("BlenderCup: the juice picture has no height, filling stops");
+    if (!DrinkHelp::stepLevel(waterLevel, addSpeed, height, percent, "BlenderCup")) {
         unscheduleUpdate();
         return;
     }
-    waterLevel += addSpeed;
-    if (waterLevel >= height)
-        waterLevel = height;
-    else if (waterLevel < 0)
-        waterLevel = 0;
-    percent = static_cast<int>(waterLevel * 100 / height);
-    log("====percent===%d", percent);
     placeJuice();
 
     if (Node* soda = getChildByName("soda"))

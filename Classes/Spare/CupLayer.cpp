@@ -118,20 +118,11 @@ void CupLayer::updateWater(int flavour)
 
 void CupLayer::setWaterPercent(int p)
 {
-    if (p > 100) {
-        p = 100;
-    } else if (p < 0) {
-        p = 0;
-        if (waterClip) {
-            if (Node* bubble = waterClip->getChildByName("bubble"))
-                bubble->removeFromParent();
-        }
-    }
-    percent = p;
+    percent = DrinkHelp::clampPercent(p, waterClip, "CupLayer");
     if (!waterSprite)
         return;
     const float height = waterSprite->getContentSize().height;
-    waterLevel = height * static_cast<float>(p) / 100;
+    waterLevel = height * static_cast<float>(percent) / 100;
     waterSprite->setPosition(waterBasePosition + Vec2(0, waterLevel - height));
 }
 
@@ -169,19 +160,10 @@ void CupLayer::update(float)
     if (!waterSprite)
         return;
     const float height = waterSprite->getContentSize().height;
-    if (height <= 0) {
-        percent = 0;
-        log("CupLayer: the filling picture has no height, filling stops");
+    if (!DrinkHelp::stepLevel(waterLevel, addSpeed, height, percent, "CupLayer")) {
         unscheduleUpdate();
         return;
     }
-    waterLevel += addSpeed;
-    if (waterLevel < 0)
-        waterLevel = 0;
-    else if (waterLevel > height)
-        waterLevel = height;
-    percent = static_cast<int>(waterLevel * 100 / height);
-    log("====percent===%d", percent);
     waterSprite->setPosition(waterBasePosition + Vec2(0, waterLevel - height));
     if (Node* soda = getChildByName("soda"))
         soda->setPosition(waterSprite->getPositionX(), DrinkHelp::sodaHeight(waterLevel, height));

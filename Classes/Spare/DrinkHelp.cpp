@@ -3,11 +3,42 @@
 #include <vector>
 
 #include "kiln/action/FadeTo.h"
+#include "kiln/base/Log.h"
 #include "kiln/clip/ClippingNode.h"
 #include "kiln/sprite/RenderTexture.h"
 #include "kiln/sprite/Sprite.h"
 
 using namespace kiln;
+
+int DrinkHelp::clampPercent(int percent, ClippingNode* clip, const char* who)
+{
+    if (percent > 100)
+        return 100;
+    if (percent >= 0)
+        return percent;
+    if (!clip)
+        log("%s: no drink yet, no bubbles to remove", who);
+    else if (Node* bubble = clip->getChildByName("bubble"))
+        bubble->removeFromParent();
+    return 0;
+}
+
+bool DrinkHelp::stepLevel(float& level, float speed, float height, int& percent, const char* who)
+{
+    if (height <= 0) {
+        percent = 0;
+        log("%s: the drink picture has no height, filling stops", who);
+        return false;
+    }
+    level += speed;
+    if (level >= height)
+        level = height;
+    else if (level < 0)
+        level = 0;
+    percent = static_cast<int>(level * 100 / height);
+    log("====percent===%d", percent);
+    return true;
+}
 
 float DrinkHelp::sodaHeight(float level, float height)
 {

@@ -12,6 +12,18 @@ class Sprite;
 // change of drink leaves behind, and the drink saved as "water.png".
 class DrinkHelp {
 public:
+    // The percentage kept within 0 to 100. Below 0 the clip's "bubble"
+    // child goes too, if there is one; a missing clip is logged, naming
+    // `who`.
+    static int clampPercent(int percent, kiln::ClippingNode* clip, const char* who);
+
+    // One frame of filling (the frame time is not used): the level moves by
+    // `speed` and stays within 0 and `height`, and `percent` becomes the
+    // whole part of its share, logged as "====percent===N". A drink picture
+    // of no height (one that could not be loaded) has nothing to fill:
+    // percent 0, a log line naming `who`, and false.
+    static bool stepLevel(float& level, float speed, float height, int& percent, const char* who);
+
     // The height of the "soda" child over a drink `height` points high whose
     // surface stands `level` points up: low and fixed under 80, level with
     // the top in the last 20 points, following the surface in between.

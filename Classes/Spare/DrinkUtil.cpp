@@ -108,21 +108,11 @@ void DrinkUtil::updateWater(int flavour)
 
 void DrinkUtil::setWaterPercent(int p)
 {
-    if (p > 100) {
-        p = 100;
-    } else if (p < 0) {
-        p = 0;
-        if (!waterClip) {
-            log("DrinkUtil::setWaterPercent before initWithIndex: no bubbles to remove");
-        } else if (Node* bubble = waterClip->getChildByName("bubble")) {
-            bubble->removeFromParent();
-        }
-    }
-    percent = p;
+    percent = DrinkHelp::clampPercent(p, waterClip, "DrinkUtil");
     if (!waterSprite)
         return;
-    waterSprite->setScaleY(static_cast<float>(p) / 100 + 0.1f);
-    waterLevel = waterSprite->getContentSize().height * static_cast<float>(p) / 100;
+    waterSprite->setScaleY(static_cast<float>(percent) / 100 + 0.1f);
+    waterLevel = waterSprite->getContentSize().height * static_cast<float>(percent) / 100;
 }
 
 void DrinkUtil::addWater(float speed)
@@ -148,19 +138,10 @@ void DrinkUtil::update(float)
     if (!waterSprite)
         return;
     const float height = waterSprite->getContentSize().height;
-    if (height <= 0) {
-        percent = 0;
-        log("DrinkUtil: the drink picture has no height, drinking stops");
+    if (!DrinkHelp::stepLevel(waterLevel, addSpeed, height, percent, "DrinkUtil")) {
         unscheduleUpdate();
         return;
     }
-    waterLevel += addSpeed;
-    if (waterLevel < 0)
-        waterLevel = 0;
-    else if (waterLevel > height)
-        waterLevel = height;
-    percent = static_cast<int>(waterLevel * 100 / height);
-    log("====percent===%d", percent);
     waterSprite->setScaleY(std::max(static_cast<float>(percent) / 100, 0.2f));
     if (Node* soda = getChildByName("soda"))
         soda->setPosition(waterSprite->getPositionX(), DrinkHelp::sodaHeight(waterLevel, height));

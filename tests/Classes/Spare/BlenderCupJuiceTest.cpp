@@ -255,7 +255,7 @@ TEST_F(BlenderCupJuiceTest, AJuiceWithoutAPictureStopsFillingWithoutDividing)
     stepFrames(1);
     EXPECT_EQ(other->getPercent(), 0);
     EXPECT_FALSE(other->isUpdateScheduled());
-    EXPECT_EQ(countLogged("the juice picture has no height"), 1);
+    EXPECT_EQ(countLogged("BlenderCup: the drink picture has no height"), 1);
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ TEST_F(CupLayerTest, AFillingWithoutAPictureStopsPouringWithoutDividing)
     stepFrames(1);
     EXPECT_EQ(cup->getPercent(), 0);
     EXPECT_FALSE(cup->isUpdateScheduled());
-    EXPECT_EQ(countLogged("the filling picture has no height"), 1);
+    EXPECT_EQ(countLogged("CupLayer: the drink picture has no height"), 1);
 }
 
 TEST_F(CupLayerTest, ChangingAFillingNeverShownMakesTheClipFirst)

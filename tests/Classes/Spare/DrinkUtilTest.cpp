@@ -182,7 +182,8 @@ TEST_F(DrinkUtilTest, AChangeOfFlavourTakesTheSodaPictureAndLeavesAFaintCopy)
     EXPECT_EQ(bare->getPercent(), 100);
     EXPECT_EQ(bare->getWaterSprite(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(writablePath() + "water.png"));
-    EXPECT_EQ(countLogged("before initWithIndex"), 4);
+    EXPECT_EQ(countLogged("before initWithIndex"), 3);
+    EXPECT_EQ(countLogged("DrinkUtil: no drink yet, no bubbles to remove"), 1);
     bare->pauseAddWater();
 }
 
@@ -242,7 +243,7 @@ TEST_F(DrinkUtilTest, ADrinkWithoutAPictureStopsWithoutDividing)
     stepFrames(1);
     EXPECT_EQ(odd->getPercent(), 0);
     EXPECT_FALSE(odd->isUpdateScheduled());
-    EXPECT_EQ(countLogged("the drink picture has no height"), 1);
+    EXPECT_EQ(countLogged("DrinkUtil: the drink picture has no height"), 1);
     odd->pauseAddWater();
 }
 

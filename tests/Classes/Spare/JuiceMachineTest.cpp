@@ -36,8 +36,16 @@ protected:
         layer->addChild(m);
         return m;
     }
-    void press() { touchDown(0, kOnLever.x, kOnLever.y); stepFrames(1); }
-    void release() { touchUp(0, kOnLever.x, kOnLever.y); stepFrames(1); }
+    void press()
+    {
+        touchDown(0, kOnLever.x, kOnLever.y);
+        stepFrames(1);
+    }
+    void release()
+    {
+        touchUp(0, kOnLever.x, kOnLever.y);
+        stepFrames(1);
+    }
 
     JuiceMachine* machine = nullptr;
     std::vector<bool> switches;
