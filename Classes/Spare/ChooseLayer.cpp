@@ -1,6 +1,5 @@
 #include "Spare/ChooseLayer.h"
 
-#include <new>
 #include <string>
 
 #include "BWVisibleRect.h"
@@ -18,17 +17,6 @@
 #include "kiln/particle/ParticleSystemQuad.h"
 
 using namespace kiln;
-
-ChooseLayer* ChooseLayer::create()
-{
-    auto* layer = new (std::nothrow) ChooseLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
-}
 
 bool ChooseLayer::init()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "kiln/base/Macros.h"
 #include "kiln/node/Layer.h"
 
 class LockItem;
@@ -14,7 +15,7 @@ class LockItem;
 // Kept as designed: a second showChooseBlender adds a second pair of items.
 class ChooseLayer : public kiln::Layer {
 public:
-    static ChooseLayer* create();
+    KILN_CREATE_FUNC(ChooseLayer)
     bool init() override;
 
     // The two items fly in from the right and become touchable as they

@@ -1,6 +1,5 @@
 #include "Spare/CupLayer.h"
 
-#include <new>
 #include <string>
 
 #include "Spare/DrinkHelp.h"
@@ -23,17 +22,6 @@ std::string picture(const std::string& name) { return kFolder + name; }
 std::string numbered(const std::string& folder, int index) { return picture(folder + std::to_string(index + 1) + ".png"); }
 
 }  // namespace
-
-CupLayer* CupLayer::create()
-{
-    auto* cup = new (std::nothrow) CupLayer();
-    if (cup && cup->init()) {
-        cup->autorelease();
-        return cup;
-    }
-    delete cup;
-    return nullptr;
-}
 
 bool CupLayer::init() { return Layer::init(); }
 

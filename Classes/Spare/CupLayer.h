@@ -1,4 +1,5 @@
 #pragma once
+#include "kiln/base/Macros.h"
 #include "kiln/math/Vec2.h"
 #include "kiln/node/Layer.h"
 
@@ -25,7 +26,7 @@ class Sprite;
 // good; the snapshot keeps each child's own anchor.
 class CupLayer : public kiln::Layer {
 public:
-    static CupLayer* create();
+    KILN_CREATE_FUNC(CupLayer)
     bool init() override;
 
     // Shadow, back, front, lid back and front, and the pattern; the cup's

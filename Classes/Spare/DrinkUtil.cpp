@@ -1,7 +1,6 @@
 #include "Spare/DrinkUtil.h"
 
 #include <algorithm>
-#include <new>
 #include <string>
 
 #include "Depends/Utils/AudioHelp.h"
@@ -21,17 +20,6 @@ const char* kFolder = "content/category/drink/";
 std::string picture(const std::string& name) { return kFolder + name; }
 
 }  // namespace
-
-DrinkUtil* DrinkUtil::create()
-{
-    auto* glass = new (std::nothrow) DrinkUtil();
-    if (glass && glass->init()) {
-        glass->autorelease();
-        return glass;
-    }
-    delete glass;
-    return nullptr;
-}
 
 bool DrinkUtil::init() { return Layer::init(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "kiln/base/Macros.h"
 #include "kiln/math/Rect.h"
 #include "kiln/node/Layer.h"
 
@@ -27,7 +28,7 @@ class Touch;
 // world space; the loop does not stop when the glass leaves the stage.
 class DrinkUtil : public kiln::Layer {
 public:
-    static DrinkUtil* create();
+    KILN_CREATE_FUNC(DrinkUtil)
     bool init() override;
 
     void initWithIndex(int glassIndex, int drink);

@@ -1,6 +1,5 @@
 #include "Spare/FreezerNode.h"
 
-#include <new>
 
 #include "Depends/Utils/AudioHelp.h"
 #include "kiln/action/CallFunc.h"
@@ -25,17 +24,6 @@ constexpr float kHingeHeight = 540;
 constexpr float kSwing = 70;
 
 }  // namespace
-
-FreezerNode* FreezerNode::create()
-{
-    auto* freezer = new (std::nothrow) FreezerNode();
-    if (freezer && freezer->init()) {
-        freezer->autorelease();
-        return freezer;
-    }
-    delete freezer;
-    return nullptr;
-}
 
 bool FreezerNode::init()
 {

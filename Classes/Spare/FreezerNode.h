@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "kiln/base/Macros.h"
 #include "kiln/node/Node.h"
 
 namespace kiln {
@@ -22,7 +23,7 @@ class FreezerNode : public kiln::Node {
 public:
     using DoorCallback = std::function<void(FreezerNode*)>;
 
-    static FreezerNode* create();
+    KILN_CREATE_FUNC(FreezerNode)
     bool init() override;
 
     virtual bool getIsOpen() const { return isOpen; }

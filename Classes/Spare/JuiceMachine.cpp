@@ -1,6 +1,5 @@
 #include "Spare/JuiceMachine.h"
 
-#include <new>
 #include <string>
 
 #include "Depends/Utils/AudioHelp.h"
@@ -28,17 +27,6 @@ const char* kLever = "content/make/machine/machine_switch_1.png";
 std::string picture(const std::string& name) { return kFolder + name; }
 
 }  // namespace
-
-JuiceMachine* JuiceMachine::create()
-{
-    auto* machine = new (std::nothrow) JuiceMachine();
-    if (machine && machine->init()) {
-        machine->autorelease();
-        return machine;
-    }
-    delete machine;
-    return nullptr;
-}
 
 bool JuiceMachine::init()
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "kiln/base/Macros.h"
 #include "kiln/math/Vec2.h"
 #include "kiln/node/Node.h"
 #include "kiln/ui/Widget.h"
@@ -30,7 +31,7 @@ class JuiceMachine : public kiln::Node {
 public:
     using SwitchCallback = std::function<void(JuiceMachine*, bool on)>;
 
-    static JuiceMachine* create();
+    KILN_CREATE_FUNC(JuiceMachine)
     bool init() override;
     void onExit() override;
 

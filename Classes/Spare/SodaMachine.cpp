@@ -1,6 +1,5 @@
 #include "Spare/SodaMachine.h"
 
-#include <new>
 
 #include "kiln/action/RepeatForever.h"
 #include "kiln/action/RotateBy.h"
@@ -22,17 +21,6 @@ const Vec2 kMachinePlace(106, 100);
 std::string picture(const std::string& name) { return kFolder + name; }
 
 }  // namespace
-
-SodaMachine* SodaMachine::create()
-{
-    auto* machine = new (std::nothrow) SodaMachine();
-    if (machine && machine->init()) {
-        machine->autorelease();
-        return machine;
-    }
-    delete machine;
-    return nullptr;
-}
 
 bool SodaMachine::init()
 {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "kiln/base/Macros.h"
 #include "kiln/math/Vec2.h"
 #include "kiln/node/Layer.h"
 #include "kiln/ui/Widget.h"
@@ -33,7 +34,7 @@ class SodaMachine : public kiln::Layer {
 public:
     using Callback = std::function<void(SodaMachine*)>;
 
-    static SodaMachine* create();
+    KILN_CREATE_FUNC(SodaMachine)
     bool init() override;
 
     void initWithFlavor(int flavor);

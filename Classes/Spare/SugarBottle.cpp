@@ -1,6 +1,5 @@
 #include "Spare/SugarBottle.h"
 
-#include <new>
 #include <string>
 
 #include "Depends/Utils/AudioHelp.h"
@@ -29,17 +28,6 @@ const char* kFolder = "content/make/flavor/";
 std::string picture(const std::string& name) { return kFolder + name; }
 
 }  // namespace
-
-SugarBottle* SugarBottle::create()
-{
-    auto* bottle = new (std::nothrow) SugarBottle();
-    if (bottle && bottle->init()) {
-        bottle->autorelease();
-        return bottle;
-    }
-    delete bottle;
-    return nullptr;
-}
 
 bool SugarBottle::init()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "kiln/base/Macros.h"
 #include "kiln/node/Node.h"
 
 namespace kiln {
@@ -17,7 +18,7 @@ class Sprite;
 // points on each one; openLid twice sends the lid twice as far.
 class SugarBottle : public kiln::Node {
 public:
-    static SugarBottle* create();
+    KILN_CREATE_FUNC(SugarBottle)
     bool init() override;
 
     void initSugar(int flavor);

@@ -70,13 +70,7 @@ Node::~Node()
         c->release();
     }
     _components.clear();
-    if (_physicsBody) {
-        leavePhysicsWorld();
-        _physicsBody->setTransformListener(nullptr);
-        _physicsBody->setOwner(nullptr);
-        _physicsBody->release();
-        _physicsBody = nullptr;
-    }
+    dropPhysicsBody();
     Director* director = Director::getInstance();
     director->getActionManager()->forgetTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -627,13 +621,7 @@ void Node::setPhysicsBody(PhysicsBody* body)
         log("Node::setPhysicsBody: the body is already in a world");
         return;
     }
-    if (_physicsBody) {
-        leavePhysicsWorld();
-        _physicsBody->setTransformListener(nullptr);
-        _physicsBody->setOwner(nullptr);
-        _physicsBody->release();
-        _physicsBody = nullptr;
-    }
+    dropPhysicsBody();
     if (!body)
         return;
     body->retain();
@@ -643,6 +631,17 @@ void Node::setPhysicsBody(PhysicsBody* body)
     placePhysicsBody();
     if (_running)
         joinPhysicsWorld();
+}
+
+void Node::dropPhysicsBody()
+{
+    if (!_physicsBody)
+        return;
+    leavePhysicsWorld();
+    _physicsBody->setTransformListener(nullptr);
+    _physicsBody->setOwner(nullptr);
+    _physicsBody->release();
+    _physicsBody = nullptr;
 }
 
 Vec2 Node::physicsBodyWorldPoint() const { return convertToWorldSpace(getAnchorPointInPoints()); }

@@ -262,6 +262,8 @@ private:
     void takePhysicsBodyTransform();
     void joinPhysicsWorld();
     void leavePhysicsWorld();
+    // Takes the body off: out of its world, no longer told about steps.
+    void dropPhysicsBody();
 
     PhysicsBody* _physicsBody = nullptr;
     // The scene whose world holds the body now.

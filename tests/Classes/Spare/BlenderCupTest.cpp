@@ -338,18 +338,24 @@ TEST_F(BlenderCupTest, AutomaticCrushingRunsItsEightSecondTimeline)
             counts.push_back(cup->getIces().size());
         if (!kicksStopped && cup->getIceLayer()->getNumberOfRunningActions() == 0)
             kicksStopped = frame;
-        if (frame == 359)
+        if (frame == 359) {
             EXPECT_FLOAT_EQ(cup->getIces()[0]->getScaleX(), 0.8f);
-        if (frame == 361)
+        }
+        if (frame == 361) {
             EXPECT_LT(cup->getIces()[0]->getScaleX(), 0.8f) << "melting from 6 s";
-        if (frame == 419)
+        }
+        if (frame == 419) {
             EXPECT_NE(cup->getPercent(), 90);
-        if (frame == 420)
+        }
+        if (frame == 420) {
             EXPECT_EQ(cup->getPercent(), 90) << "the finish at 7 s";
-        if (frame == 479)
+        }
+        if (frame == 479) {
             EXPECT_EQ(ends, 0);
-        if (frame == 480)
+        }
+        if (frame == 480) {
             EXPECT_EQ(ends, 1) << "the call back at 8 s";
+        }
     }
     // Halves at 2 s, quarters at 4 s.
     EXPECT_EQ(counts, (std::vector<size_t>{2, 4, 4, 8}));
