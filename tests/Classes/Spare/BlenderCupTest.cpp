@@ -10,6 +10,7 @@
 #include "Depends/Utils/PolygonHelp.h"
 #include "Spare/BlenderCup.h"
 #include "SpareTest.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/clip/ClippingNode.h"
 #include "kiln/grid/NodeGrid.h"
 #include "kiln/node/Layer.h"
@@ -172,6 +173,7 @@ TEST_F(BlenderCupTest, AThrownCubeJumpsInThenStaysWithItsBodyAndTurns)
         if (child->getLocalZOrder() == 8)
             flying = child;
     ASSERT_NE(flying, nullptr);
+    RefPtr<Node> keep(flying);  // to see it gone
     EXPECT_EQ(flying->getPosition(), Vec2(-220, 320));  // the world point in the jug's space
     EXPECT_FLOAT_EQ(flying->getScaleX(), 0.7f);
 

@@ -10,6 +10,7 @@
 #include "SpareTest.h"
 #include "Unit/LockItem.h"
 #include "kiln/app/HeadlessView.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/EventListenerTouchOneByOne.h"
 #include "kiln/node/Layer.h"
@@ -103,8 +104,8 @@ TEST_F(ChooseLayerTest, TheFirstTapChoosesAndTheOverlayLeavesAMomentLater)
     EXPECT_EQ(chosen, std::vector<int>{1});
 
     // Without a callback the overlay still goes.
-    ChooseLayer* silent = ChooseLayer::create();
-    layer->addChild(silent);
+    RefPtr<ChooseLayer> silent = ChooseLayer::create();  // kept, to see it gone
+    layer->addChild(silent.get());
     silent->showChooseBlender();
     runFor(2.0f);
     tapAt(Vec2(280, 480));
