@@ -7,12 +7,39 @@
 namespace assetgen {
 namespace {
 
-std::vector<std::string> splitWords(const std::string& line) {
-  std::vector<std::string> words;
-  std::istringstream in(line);
-  std::string word;
-  while (in >> word) words.push_back(word);
-  return words;
+bool isBlank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+// Fields are separated by blanks. A field that opens with '"' runs to the next
+// '"' and may hold blanks (a path with a space in its name); the quotes are
+// not part of it. False, with the reason, for a quote left open or a closing
+// quote that a blank or the line's end does not follow.
+bool splitWords(const std::string& line, std::vector<std::string>& words, std::string& problem) {
+  std::size_t at = 0;
+  while (at < line.size()) {
+    if (isBlank(line[at])) {
+      ++at;
+      continue;
+    }
+    if (line[at] == '"') {
+      const std::size_t close = line.find('"', at + 1);
+      if (close == std::string::npos) {
+        problem = "a quoted field is not closed";
+        return false;
+      }
+      if (close + 1 < line.size() && !isBlank(line[close + 1])) {
+        problem = "a closing quote must be followed by a blank";
+        return false;
+      }
+      words.push_back(line.substr(at + 1, close - at - 1));
+      at = close + 1;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < line.size() && !isBlank(line[end])) ++end;
+    words.push_back(line.substr(at, end - at));
+    at = end;
+  }
+  return true;
 }
 
 bool parseInt(const std::string& text, int& out) {
@@ -84,10 +111,14 @@ Manifest Manifest::parse(const std::string& text) {
   while (std::getline(in, line)) {
     ++number;
     // A comment starts at a '#' that opens the line (after any blanks) or that
-    // a blank or the line's end follows, so "#rrggbbaa" stays a colour field.
+    // a blank or the line's end follows, so "#rrggbbaa" stays a colour field;
+    // a '#' inside a quoted field is part of it.
     std::size_t cut = std::string::npos;
     const std::size_t firstWord = line.find_first_not_of(" \t\r");
-    for (std::size_t at = line.find('#'); at != std::string::npos; at = line.find('#', at + 1)) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+      if (line[at] == '"') quoted = !quoted;
+      if (quoted || line[at] != '#') continue;
       const bool opensLine = at == firstWord;
       const bool blankAfter = at + 1 >= line.size() || std::isspace(static_cast<unsigned char>(line[at + 1]));
       if (opensLine || blankAfter) {
@@ -106,7 +137,12 @@ void Manifest::addError(int number, const std::string& message) {
 }
 
 void Manifest::parseLine(const std::string& line, int number) {
-  const std::vector<std::string> words = splitWords(line);
+  std::vector<std::string> words;
+  std::string problem;
+  if (!splitWords(line, words, problem)) {
+    addError(number, problem);
+    return;
+  }
   if (words.empty()) return;
 
   ManifestEntry entry;

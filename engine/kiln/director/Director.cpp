@@ -135,6 +135,9 @@ void Director::mainLoop(float dt)
     _scheduler->update(dt);
     // Lets one-shot sounds end on game time, so "is it playing" is frame-exact.
     AudioEngine::getInstance()->update(dt);
+    // The running screen's physics world, after everything that moves nodes.
+    if (_runningScene)
+        _runningScene->stepPhysics(dt);
 
     applySceneChanges(dt);
 

@@ -22,7 +22,8 @@ class TransitionScene;
 // One frame (mainLoop), in this order:
 //   1. queued input (touches, keys), dropped while a transition runs;
 //   2. the actions, then timers, per-frame updates and components of the
-//      nodes on the stage;
+//      nodes on the stage, then one step of the running scene's physics
+//      world, if it has one;
 //   3. the screen switches asked for so far (and the running transition);
 //   4. the deferred-release drain.
 // Every frame advances time by exactly the frame interval (1/60 s); nothing

@@ -9,6 +9,9 @@
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/Touch.h"
 #include "kiln/node/Component.h"
+#include "kiln/node/Scene.h"
+#include "kiln/physics/PhysicsBody.h"
+#include "kiln/physics/PhysicsWorld.h"
 #include "kiln/scheduler/ActionManager.h"
 #include "kiln/scheduler/Scheduler.h"
 
@@ -67,6 +70,7 @@ Node::~Node()
         c->release();
     }
     _components.clear();
+    dropPhysicsBody();
     Director* director = Director::getInstance();
     director->getActionManager()->forgetTarget(this);
     director->getScheduler()->unscheduleAllForTarget(this);
@@ -272,7 +276,12 @@ void Node::setUserObject(Ref* object)
 
 // --- geometry ---
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position)
+{
+    _position = position;
+    if (_physicsBody && !_physicsWritingBack)
+        placePhysicsBody();
+}
 
 void Node::setScale(float scale)
 {
@@ -287,13 +296,20 @@ void Node::setScale(float scaleX, float scaleY)
 
 void Node::setScaleX(float scaleX) { _scaleX = scaleX; }
 void Node::setScaleY(float scaleY) { _scaleY = scaleY; }
-void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setRotation(float degrees)
+{
+    _rotation = degrees;
+    if (_physicsBody && !_physicsWritingBack)
+        placePhysicsBody();
+}
 
 void Node::setRotation3D(const Vec3& degrees)
 {
     _rotationX3D = degrees.x;
     _rotationY3D = degrees.y;
     _rotation = degrees.z;
+    if (_physicsBody && !_physicsWritingBack)
+        placePhysicsBody();
 }
 
 Vec3 Node::getRotation3D() const { return Vec3(_rotationX3D, _rotationY3D, _rotation); }
@@ -426,6 +442,8 @@ void Node::onEnter()
 {
     _transitionFinished = false;
     _running = true;
+    if (_physicsBody)
+        joinPhysicsWorld();
     for (Component* c : _components)
         c->onEnter();
     actionManager()->onTargetEnter(this);
@@ -461,6 +479,8 @@ void Node::onExit()
             child->onExit();
     _running = false;
     _transitionFinished = false;
+    if (_physicsBody)
+        leavePhysicsWorld();
     for (Component* c : _components)
         c->onExit();
 }
@@ -586,6 +606,118 @@ void Node::removeAllComponents()
 }
 
 EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+
+// --- physics ---
+
+void Node::setPhysicsBody(PhysicsBody* body)
+{
+    if (body == _physicsBody)
+        return;
+    if (body && body->getOwner() && body->getOwner() != this) {
+        log("Node::setPhysicsBody: the body is carried by another node");
+        return;
+    }
+    if (body && body->getWorld()) {
+        log("Node::setPhysicsBody: the body is already in a world");
+        return;
+    }
+    dropPhysicsBody();
+    if (!body)
+        return;
+    body->retain();
+    _physicsBody = body;
+    body->setOwner(this);
+    body->setTransformListener([this](PhysicsBody*) { takePhysicsBodyTransform(); });
+    placePhysicsBody();
+    if (_running)
+        joinPhysicsWorld();
+}
+
+void Node::dropPhysicsBody()
+{
+    if (!_physicsBody)
+        return;
+    leavePhysicsWorld();
+    _physicsBody->setTransformListener(nullptr);
+    _physicsBody->setOwner(nullptr);
+    _physicsBody->release();
+    _physicsBody = nullptr;
+}
+
+Vec2 Node::physicsBodyWorldPoint() const { return convertToWorldSpace(getAnchorPointInPoints()); }
+
+float Node::physicsBodyWorldRotation() const
+{
+    // Only the ordinary turns count: turns about x and y are drawing.
+    float degrees = 0;
+    for (const Node* n = this; n; n = n->_parent)
+        degrees += n->_rotation;
+    return degrees;
+}
+
+void Node::placePhysicsBody()
+{
+    _physicsPlacedPoint = physicsBodyWorldPoint();
+    _physicsPlacedRotation = physicsBodyWorldRotation();
+    _physicsBody->setPosition(_physicsPlacedPoint);
+    _physicsBody->setRotation(_physicsPlacedRotation);
+}
+
+void Node::updatePhysicsBodyTransform()
+{
+    if (!_physicsBody)
+        return;
+    // The pose is worked out the same way each time, so a node that did not
+    // move compares equal and its body keeps the place the step gave it.
+    if (physicsBodyWorldPoint() != _physicsPlacedPoint || physicsBodyWorldRotation() != _physicsPlacedRotation)
+        placePhysicsBody();
+}
+
+void Node::takePhysicsBodyTransform()
+{
+    if (!_physicsBody || !_physicsBody->isDynamic())
+        return;
+    Vec2 point = _physicsBody->getPosition();
+    Vec2 local = _parent ? _parent->convertToNodeSpace(point) : point;
+    if (_ignoreAnchorPointForPosition)
+        local -= getAnchorPointInPoints();
+    float parentDegrees = _parent ? _parent->physicsBodyWorldRotation() : 0;
+    _physicsWritingBack = true;
+    setPosition(local);
+    setRotation(_physicsBody->getRotation() - parentDegrees);
+    _physicsWritingBack = false;
+    _physicsPlacedPoint = physicsBodyWorldPoint();
+    _physicsPlacedRotation = physicsBodyWorldRotation();
+}
+
+void Node::joinPhysicsWorld()
+{
+    if (_physicsScene || !_physicsBody)
+        return;
+    Node* root = this;
+    while (root->_parent)
+        root = root->_parent;
+    auto* scene = dynamic_cast<Scene*>(root);
+    if (!scene || !scene->getPhysicsWorld())
+        return;  // inert, keeping its settings and velocity
+    updatePhysicsBodyTransform();
+    PhysicsWorld* world = scene->getPhysicsWorld();
+    world->addBody(_physicsBody);
+    if (_physicsBody->getWorld() != world)
+        return;  // refused, and logged, by the world
+    _physicsScene = scene;
+    scene->addPhysicsNode(this);
+}
+
+void Node::leavePhysicsWorld()
+{
+    if (!_physicsScene)
+        return;
+    if (PhysicsWorld* world = _physicsScene->getPhysicsWorld())
+        world->removeBody(_physicsBody);
+    _physicsScene->removePhysicsNode(this);
+    _physicsScene = nullptr;
+}
 
 // --- drawing ---
 

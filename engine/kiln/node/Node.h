@@ -15,7 +15,9 @@ namespace kiln {
 class Action;
 class Component;
 class EventDispatcher;
+class PhysicsBody;
 class Renderer;
+class Scene;
 class Touch;
 
 // The scene-graph node. Positions are in the parent's space, y up; rotation
@@ -188,6 +190,18 @@ public:
 
     EventDispatcher* getEventDispatcher() const;
 
+    // --- physics (docs/physics.md) ---
+    // The one body this node carries: retained, none takes it off. The
+    // body's origin is the node's anchor point, in world space. It joins the
+    // world of the node's scene while the node is on the stage; a body
+    // carried by another node is refused (logged).
+    void setPhysicsBody(PhysicsBody* body);
+    PhysicsBody* getPhysicsBody() const { return _physicsBody; }
+    // Puts the body where the node now stands in world space, when the node
+    // (or an ancestor) moved or turned since the body was last placed. The
+    // node's own setters do it at once; the scene does it before each step.
+    void updatePhysicsBodyTransform();
+
     // --- drawing ---
     // Walks the subtree: children below zero, this node's draw, the rest.
     // `parentTransform` maps the parent's space to the target's pixels.
@@ -237,6 +251,27 @@ protected:
     bool _transitionFinished = false;
     bool _paused = false;
     std::vector<Component*> _components;
+
+private:
+    friend class Scene;
+    // Where the body's origin and angle would be for the node as it stands.
+    Vec2 physicsBodyWorldPoint() const;
+    float physicsBodyWorldRotation() const;
+    void placePhysicsBody();
+    // A dynamic body's place after a step, written back into the node.
+    void takePhysicsBodyTransform();
+    void joinPhysicsWorld();
+    void leavePhysicsWorld();
+    // Takes the body off: out of its world, no longer told about steps.
+    void dropPhysicsBody();
+
+    PhysicsBody* _physicsBody = nullptr;
+    // The scene whose world holds the body now.
+    Scene* _physicsScene = nullptr;
+    // The pose last given to (or taken from) the body.
+    Vec2 _physicsPlacedPoint;
+    float _physicsPlacedRotation = 0;
+    bool _physicsWritingBack = false;
 };
 
 }  // namespace kiln

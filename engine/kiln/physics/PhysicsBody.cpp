@@ -245,8 +245,10 @@ void PhysicsBody::setRotationEnabled(bool enabled)
 
 void PhysicsBody::applyImpulse(const Vec2& impulse)
 {
+    // The simulation's local-point form takes the impulse in the body's own
+    // (turned) axes; ours is in world axes, as the velocity is.
     if (_dynamic)
-        cpBodyApplyImpulseAtLocalPoint(_cpBody, cpv(impulse.x, impulse.y), cpvzero);
+        cpBodyApplyImpulseAtWorldPoint(_cpBody, cpv(impulse.x, impulse.y), cpBodyGetPosition(_cpBody));
 }
 
 void PhysicsBody::applyImpulse(const Vec2& impulse, const Vec2& offset)
@@ -260,7 +262,7 @@ void PhysicsBody::applyImpulse(const Vec2& impulse, const Vec2& offset)
 void PhysicsBody::applyForce(const Vec2& force)
 {
     if (_dynamic)
-        cpBodyApplyForceAtLocalPoint(_cpBody, cpv(force.x, force.y), cpvzero);
+        cpBodyApplyForceAtWorldPoint(_cpBody, cpv(force.x, force.y), cpBodyGetPosition(_cpBody));
 }
 
 void PhysicsBody::resetForces()

@@ -83,8 +83,8 @@ public:
     float getAngularVelocityLimit() const { return _angularVelocityLimit; }
 
     // --- motion ---
-    // An impulse at the centre: velocity += impulse / mass. Static bodies do
-    // not move.
+    // An impulse at the centre: velocity += impulse / mass, in world axes
+    // whatever the body's rotation. Static bodies do not move.
     void applyImpulse(const Vec2& impulse);
     // An impulse at a point given relative to the body's origin, in world
     // orientation.

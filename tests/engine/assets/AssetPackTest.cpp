@@ -53,7 +53,10 @@ std::vector<Line> manifestLines() {
   while (std::getline(in, text)) {
     ++number;
     const std::size_t first = text.find_first_not_of(" \t\r");
-    for (std::size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + 1)) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (text[at] == '"') quoted = !quoted;
+      if (quoted || text[at] != '#') continue;
       if (at == first || at + 1 == text.size() || std::isspace(static_cast<unsigned char>(text[at + 1]))) {
         text.erase(at);
         break;
@@ -61,8 +64,19 @@ std::vector<Line> manifestLines() {
     }
     Line line;
     line.number = number;
+    // Blanks separate the fields; a quoted field keeps its blanks, without the quotes.
     std::istringstream words(text);
-    for (std::string w; words >> w;) line.words.push_back(w);
+    for (std::string w; words >> w;) {
+      if (w.front() == '"') {
+        while (w.size() < 2 || w.back() != '"') {
+          std::string more;
+          if (!(words >> more)) break;
+          w += " " + more;
+        }
+        w = w.substr(1, w.size() - 2);
+      }
+      line.words.push_back(w);
+    }
     if (!line.words.empty()) lines.push_back(line);
   }
   return lines;
@@ -369,6 +383,28 @@ TEST(AssetGenerator, ExplicitColourAndTinyPicturesHaveNoLabel) {
   EXPECT_EQ(dot.alpha(0, 0), 0);
   EXPECT_EQ(dot.alpha(10, 10), 0x80);
   EXPECT_EQ(dot.pixels[(10 * 20 + 10) * 4], 0xff);
+}
+
+TEST(AssetGenerator, AQuotedPathMayHoldABlank) {
+  ScratchDir scratch;
+  writeText(scratch.path() / "manifest.txt",
+            "\"a/two words.png\" 30 20 rect   # a picture whose name has a space\n"
+            "sound \"s/one # two.mp3\"\n");
+  const RunResult run = runTool(scratch.path() / "manifest.txt", {}, scratch.path() / "out", scratch.path());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(pngSize(readBytes(scratch.path() / "out" / "a" / "two words.png")), (std::pair<uint32_t, uint32_t>(30, 20)));
+  EXPECT_EQ(readBytes(scratch.path() / "out" / "s" / "one # two.mp3").substr(0, 4), "RIFF");
+
+  // A quote left open, or closed against the next field, is a bad line.
+  writeText(scratch.path() / "bad.txt",
+            "\"a/open.png 30 20 rect\n"
+            "\"a/b.png\"30 20 rect\n"
+            "\"\" 30 20 rect\n");
+  const RunResult bad = runTool(scratch.path() / "bad.txt", {}, scratch.path() / "bad", scratch.path());
+  EXPECT_NE(bad.status, 0);
+  for (const char* line : {"line 1:", "line 2:", "line 3:"}) {
+    EXPECT_NE(bad.errors.find(line), std::string::npos) << line << " not reported in:\n" << bad.errors;
+  }
 }
 
 TEST(AssetGenerator, RefusesBadManifestsAndForeignFolders) {

@@ -11,6 +11,7 @@
 #include "kiln/physics/PhysicsShapeBox.h"
 #include "kiln/physics/PhysicsShapeCircle.h"
 #include "kiln/physics/PhysicsShapePolygon.h"
+#include "kiln/physics/PhysicsWorld.h"
 
 using namespace kiln;
 
@@ -178,6 +179,23 @@ TEST_F(PhysicsBodyTest, AnImpulseAtTheCentreChangesVelocityByImpulseOverMass)
 
     body->applyImpulse(Vec2(0, 100), Vec2(10, 0));  // off centre: it spins
     EXPECT_NE(body->getAngularVelocity(), 0);
+
+    // A turned body is kicked, and pushed, along the world's axes.
+    PhysicsBody* turned = PhysicsBody::createCircle(10, PhysicsMaterial(1, 0, 0));
+    turned->setRotation(-40);
+    float turnedMass = turned->getMass();
+    turned->applyImpulse(Vec2(5000, 20000));
+    EXPECT_NEAR(turned->getVelocity().x, 5000 / turnedMass, 1e-3f);
+    EXPECT_NEAR(turned->getVelocity().y, 20000 / turnedMass, 1e-3f);
+    PhysicsWorld world;
+    world.setGravity(Vec2::ZERO);
+    turned->setVelocity(Vec2::ZERO);
+    world.addBody(turned);
+    turned->applyForce(Vec2(0, turnedMass * 60));
+    world.step(1.0f / 60);
+    EXPECT_NEAR(turned->getVelocity().x, 0, 1e-3f);
+    EXPECT_NEAR(turned->getVelocity().y, 1, 1e-3f);
+    world.removeAllBodies();
 
     PhysicsBody* fixed = PhysicsBody::createBox(Size(10, 10), PhysicsMaterial(1, 0, 0));
     fixed->setDynamic(false);
