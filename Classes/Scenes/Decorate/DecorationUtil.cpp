@@ -4,6 +4,7 @@
 #include <cmath>
 #include <new>
 
+#include "Scenes/Decorate/HandleZoom.h"
 #include "kiln/base/Log.h"
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/EventListenerTouchOneByOne.h"
@@ -20,10 +21,6 @@ constexpr const char* kHideKey = "DecorationUtil::hide";
 constexpr float kHideDelay = 1.5f;
 constexpr float kFrameInset = 10;
 constexpr int kPartsZOrder = 100;
-constexpr float kDegreesPerRadian = 57.29578f;
-// Scales outside [0.5, 1.5) snap back inside, without turning.
-constexpr float kSmallest = 0.5f, kSmallSnap = 0.55f;
-constexpr float kLargest = 1.5f, kLargeSnap = 1.45f;
 
 }  // namespace
 
@@ -204,30 +201,10 @@ void DecorationUtil::onTouchMoved(Touch* touch, Event*)
     }
     if (touchMode != 2)
         return;
-    const Vec2 location = touch->getLocation();
     const Vec2 centre = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
-    const float distance = location.distance(centre);
     const Size& frame = frameSprite->getContentSize();
-    const float scaleBefore = distance / std::sqrt(frame.width * frame.height * 0.5f);
-    float scale = scaleBefore;
-    setScale(scale);
-    if (scale < kSmallest) {
-        scale = kSmallSnap;
-        setScale(scale);
-    } else if (scale >= kLargest) {
-        scale = kLargeSnap;
-        setScale(scale);
-    } else {
-        const Vec2 from = touch->getStartLocation() - centre;
-        const Vec2 to = location - centre;
-        const float turn = std::atan2(from.cross(to), from.dot(to)) * kDegreesPerRadian;
-        setRotation(startRotation - turn);
-    }
-    // The handles keep their size on screen.
-    closeButton->setScale(1 / scale);
-    zoomHandle->setScale(1 / scale);
-    log(" po %f, po%f,  getPositionX %f, getPositionY%f, distance %f m_ScaleB %f m_ScaleA %f", location.x,
-        location.y, centre.x, centre.y, distance, scaleBefore, scale);
+    HandleZoom::apply(this, centre, std::sqrt(frame.width * frame.height * 0.5f), touch, startRotation,
+                      {closeButton, zoomHandle});
 }
 
 void DecorationUtil::onTouchEnded(Touch*, Event*)

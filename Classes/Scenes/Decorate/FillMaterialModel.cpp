@@ -3,7 +3,7 @@
 #include <cmath>
 #include <new>
 
-#include "kiln/base/Log.h"
+#include "Scenes/Decorate/HandleZoom.h"
 #include "kiln/base/StringRef.h"
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/EventListenerTouchOneByOne.h"
@@ -22,9 +22,6 @@ constexpr float kHideDelay = 1.5f;
 constexpr float kGrab = 27;
 // The lift of a touched model above its neighbours.
 constexpr int kTouchLift = 50;
-constexpr float kDegreesPerRadian = 57.29578f;
-constexpr float kSmallest = 0.5f, kSmallSnap = 0.55f;
-constexpr float kLargest = 1.5f, kLargeSnap = 1.45f;
 
 const char* kFrame = "content/common/decorate/public_frame.png";
 const char* kHiddenFrame = "content/common/decorate/transparent.png";
@@ -200,28 +197,9 @@ void FillMaterialModel::onTouchMoved(Touch* touch, Event*)
     }
     // The distance mixes the touch (world) with the position (parent space):
     // the manager's layers sit at the world origin.
-    const Vec2 location = touch->getLocation();
-    const Vec2 centre = getPosition();
-    const float distance = location.distance(centre);
     const float side = static_cast<float>(modelSize);
-    const float scaleBefore = distance / std::sqrt(side * side * 0.5f);
-    float scale = scaleBefore;
-    setScale(scale);
-    if (scale < kSmallest) {
-        scale = kSmallSnap;
-        setScale(scale);
-    } else if (scale >= kLargest) {
-        scale = kLargeSnap;
-        setScale(scale);
-    } else {
-        const Vec2 from = touch->getStartLocation() - centre;
-        const Vec2 to = location - centre;
-        setRotation(startRotation - std::atan2(from.cross(to), from.dot(to)) * kDegreesPerRadian);
-    }
-    closeButton->setScale(1 / scale);
-    zoomHandle->setScale(1 / scale);
-    log(" po %f, po%f,  getPositionX %f, getPositionY%f, distance %f m_ScaleB %f m_ScaleA %f", location.x,
-        location.y, centre.x, centre.y, distance, scaleBefore, scale);
+    HandleZoom::apply(this, getPosition(), std::sqrt(side * side * 0.5f), touch, startRotation,
+                      {closeButton, zoomHandle});
 }
 
 void FillMaterialModel::onTouchEnded(Touch*, Event*)
