@@ -219,6 +219,15 @@ TEST_F(DecorateManagerTest, TheFoodIsEatenOnAFifthBiteAtNinetyEightPercent)
     EXPECT_TRUE(manager()->finishedEat());
     manager()->setEatableLayer(biteLayerWithOpaquePixels(0));
     EXPECT_FALSE(manager()->finishedEat());
+
+    // An end screen may ask for less; reset asks for 98 again.
+    manager()->finishedThreshold = 97;
+    manager()->setEatableLayer(biteLayerWithOpaquePixels(30));
+    for (int bite = 0; bite < 5; ++bite)
+        manager()->doEat(Vec2(-500, -500));
+    EXPECT_TRUE(manager()->finishedEat()) << "97 % against 97";
+    manager()->reset();
+    EXPECT_EQ(manager()->finishedThreshold, DecorateManager::kFinishedThreshold);
 }
 
 // The manager does not own the bite layer: once the eat screen is gone it
