@@ -358,9 +358,13 @@ TEST_F(DecorateManagerTest, ReDecorateEmptiesTheFoodAndLetsGoOfTheDrinkOnce)
     manager()->addDecoration(liquid, 4, "", Vec2(320, 480), 0);
     Node* cookie = Node::create();
     manager()->addDecoration(cookie, 1, "", Vec2::ZERO, 0);
+    manager()->doDrink();
+    AutoreleasePool::getInstance()->drain();
     const unsigned maskHeld = mask->getReferenceCount(), liquidHeld = liquid->getReferenceCount();
 
     manager()->reDecorate();
+    runFor(1.0f);
+    EXPECT_EQ(drawnLevels().size(), 1u) << "the tick goes with the drink";
     EXPECT_EQ(cookie->getParent(), nullptr);
     EXPECT_EQ(manager()->getParent(), screen);
     EXPECT_EQ(manager()->getDrinkRenderTexture(), nullptr);
