@@ -357,16 +357,17 @@ TEST_F(DecorateManagerTest, ReDecorateEmptiesTheFoodAndLetsGoOfTheDrinkOnce)
     liquid->retain();
     manager()->addDecoration(liquid, 4, "", Vec2(320, 480), 0);
     Node* cookie = Node::create();
+    cookie->retain();
     manager()->addDecoration(cookie, 1, "", Vec2::ZERO, 0);
     manager()->doDrink();
     AutoreleasePool::getInstance()->drain();
     const unsigned maskHeld = mask->getReferenceCount(), liquidHeld = liquid->getReferenceCount();
 
     manager()->reDecorate();
-    runFor(1.0f);
-    EXPECT_EQ(drawnLevels().size(), 1u) << "the tick goes with the drink";
     EXPECT_EQ(cookie->getParent(), nullptr);
     EXPECT_EQ(manager()->getParent(), screen);
+    runFor(1.0f);
+    EXPECT_EQ(drawnLevels().size(), 1u) << "the tick goes with the drink";
     EXPECT_EQ(manager()->getDrinkRenderTexture(), nullptr);
     EXPECT_EQ(mask->getReferenceCount(), maskHeld - 1);
     EXPECT_EQ(liquid->getReferenceCount(), liquidHeld - 1);
@@ -375,6 +376,7 @@ TEST_F(DecorateManagerTest, ReDecorateEmptiesTheFoodAndLetsGoOfTheDrinkOnce)
     EXPECT_EQ(liquid->getReferenceCount(), liquidHeld - 1);
     mask->release();
     liquid->release();
+    cookie->release();
 }
 
 // The snapshot stack: each picture lines up with the layers it was drawn
