@@ -27,6 +27,7 @@ TEST_F(LayoutFileReaderTest, TopLevelChildrenOnlyAndStillReadableAfterTheFrame)
     // The deferred release of the frames after the load.
     stepFrames(2);
     EXPECT_EQ(reader.getPosition("box"), Vec2(5, 6));
+    EXPECT_EQ(reader.getPosition("inner"), Vec2::ZERO);
 
     // A new load replaces the old tree.
     ASSERT_NE(reader.loadScene("PriceCartNode.csb"), nullptr);
