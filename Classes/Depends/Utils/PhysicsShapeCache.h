@@ -102,7 +102,8 @@ public:
     // Definitions of a name already held are replaced.
     bool addShapesWithFile(const std::string& file, float scaleFactor);
     // Under the name, or else under the name cut before its last "." (so
-    // "apple.png" finds "apple"); none otherwise.
+    // "apple.png" finds "apple"; a name without a dot is simply looked up a
+    // second time); none otherwise.
     BodyDef* getBodyDef(const std::string& name);
     // A new body (autoreleased), or none without a definition. A shape the
     // engine refuses (a radius of 0, a polygon without area) is left out,
