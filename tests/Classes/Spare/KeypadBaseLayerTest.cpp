@@ -6,6 +6,7 @@
 #include "ExtensionScene.h"
 #include "ScreenFactory.h"
 #include "Spare/KeypadBaseLayer.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/node/Scene.h"
 
 using namespace kiln;
@@ -37,8 +38,8 @@ TEST_F(KeypadBaseLayerTest, TheLayerTakesTheBackKeyFromTheScreenWhileItIsShown)
 
     CountingLayer* idle = CountingLayer::create();  // never on the stage
     idle->retain();
-    CountingLayer* layer = CountingLayer::create();
-    scene->addChild(layer);
+    RefPtr<CountingLayer> layer(CountingLayer::create());
+    scene->addChild(layer.get());
     backKey();
     EXPECT_EQ(layer->backs, 1);
     EXPECT_EQ(screen->backs, 0);

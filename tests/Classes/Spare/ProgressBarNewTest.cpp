@@ -9,6 +9,7 @@
 
 #include "../ScreenTest.h"
 #include "Spare/ProgressBarNew.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/clip/ClippingNode.h"
 #include "kiln/image/Image.h"
 #include "kiln/node/Scene.h"
@@ -58,6 +59,7 @@ protected:
         };
         bar->setPosition(320, 480);
         scene->addChild(bar);
+        held.emplace_back(bar);  // looked at after it has removed itself
         return bar;
     }
 
@@ -80,6 +82,7 @@ protected:
     std::string barH, barV;
     Scene* scene = nullptr;
     std::vector<int> marks;
+    std::vector<RefPtr<ProgressBarNew>> held;
 };
 
 TEST_F(ProgressBarNewTest, BuiltMaskedWithTheBarBehindTheBackground)
@@ -180,7 +183,6 @@ TEST_F(ProgressBarNewTest, PauseHidesTheBarAndResumeGoesOnFromWhereItStopped)
 TEST_F(ProgressBarNewTest, WhenFullItLeavesItsParentWithoutMovingInThatStep)
 {
     ProgressBarNew* bar = makeBar(2, 2, 2);
-    bar->retain();
     bar->beginProgress(3.0f / 7.0f);
     Vec2 last;
     while (bar->getParent()) {
@@ -190,7 +192,6 @@ TEST_F(ProgressBarNewTest, WhenFullItLeavesItsParentWithoutMovingInThatStep)
     EXPECT_EQ(bar->barSprite->getPosition(), last);
     EXPECT_LT(bar->getFilledLength(), 100);
     EXPECT_FALSE(bar->isUpdateScheduled());
-    bar->release();
 }
 
 TEST_F(ProgressBarNewTest, ARunOfNoTimeFillsTheBarInOneStep)

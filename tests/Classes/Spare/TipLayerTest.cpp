@@ -8,6 +8,7 @@
 #include "BWVisibleRect.h"
 #include "GameDefine.h"
 #include "Spare/TipLayer.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/event/EventDispatcher.h"
 #include "kiln/event/EventListenerTouchOneByOne.h"
 #include "kiln/label/Label.h"
@@ -37,13 +38,14 @@ protected:
         director()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, screen);
         runScene(scene);
         tip = TipLayer::create();
-        scene->addChild(tip);
+        scene->addChild(tip.get());
     }
 
     Vec2 layoutPoint(float x, float y) const { return Vec2(x, y) + BWVisibleRect::getDesignOffset(); }
 
     Scene* scene = nullptr;
-    TipLayer* tip = nullptr;
+    // Held: looked at after it has removed itself.
+    RefPtr<TipLayer> tip;
     int touchesBelow = 0;
 };
 
