@@ -28,6 +28,8 @@ SdlWindowView* SdlWindowView::create(const std::string& name, int width, int hei
 
 SdlWindowView::~SdlWindowView()
 {
+    if (kiln::ui::TextInputKeyboard::getInstalled() == &_keyboard)
+        kiln::ui::TextInputKeyboard::install(nullptr);
     if (_texture)
         SDL_DestroyTexture(_texture);
     if (_renderer)
@@ -72,6 +74,9 @@ bool SdlWindowView::initWindow(const std::string& name, int width, int height)
     setViewName(name);
     setFrameSize(static_cast<float>(width), static_cast<float>(height));
     _pixels.assign(static_cast<size_t>(width) * height * 4, 0);
+    // No typing until a box opens the keyboard.
+    SDL_StopTextInput();
+    kiln::ui::TextInputKeyboard::install(&_keyboard);
     return true;
 }
 
@@ -88,6 +93,8 @@ void SdlWindowView::pollEvents()
     kiln::InputQueue* input = kiln::Director::getInstance()->getInputQueue();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (_keyboard.handleEvent(e))
+            continue;
         switch (e.type) {
         case SDL_QUIT:
             _open = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "SdlTextKeyboard.h"
 #include "kiln/app/GLView.h"
 
 struct SDL_Window;
@@ -16,6 +17,10 @@ namespace desktop {
 // in pixels is the screen the game adapts to. The mouse is one finger (id 0),
 // Escape and Backspace are the back key, minimising and restoring the window
 // send the game to the background and back, closing it ends the program.
+//
+// The window is the edit boxes' keyboard while it is open (SdlTextKeyboard):
+// while a box has the keyboard, typing goes to the box, Backspace deletes and
+// Return closes it, and only Escape is the back key.
 class SdlWindowView : public kiln::GLView {
 public:
     static constexpr int kFinger = 0;
@@ -59,6 +64,7 @@ private:
     bool _mouseDown = false;
     bool _minimised = false;
     std::function<void()> _toBackground, _toForeground;
+    SdlTextKeyboard _keyboard;
 };
 
 }  // namespace desktop

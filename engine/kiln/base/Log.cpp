@@ -6,10 +6,12 @@
 
 namespace kiln {
 namespace {
+// Never destroyed: caches that are themselves function-local statics log
+// from their destructors at process exit, whatever order they were made in.
 LogSink& sink()
 {
-    static LogSink s;
-    return s;
+    static LogSink* s = new LogSink();
+    return *s;
 }
 bool& toStderr()
 {

@@ -1,6 +1,7 @@
 #include "kiln/director/Director.h"
 
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include "kiln/app/GLView.h"
@@ -88,6 +89,7 @@ void Director::reset()
         _view = nullptr;
     }
     _designSize = Size();
+    _contentScaleFactor = 1.0f;
     _interval = kDefaultInterval;
     _deltaTime = kDefaultInterval;
     _frames = 0;
@@ -112,6 +114,15 @@ void Director::setAnimationInterval(float interval)
         return;
     }
     _interval = interval;
+}
+
+void Director::setContentScaleFactor(float scale)
+{
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        log("Director: content scale factor must be positive, kept %f", static_cast<double>(_contentScaleFactor));
+        return;
+    }
+    _contentScaleFactor = scale;
 }
 
 void Director::mainLoop() { mainLoop(_interval); }

@@ -93,6 +93,12 @@ public:
     Size getWinSize() const;
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
+    // Picture pixels per design point of the assets in use: 1.0 (the pack's
+    // pictures are at scale 1) until set, and again after a reset. Fitting
+    // the design space to the window does not change it; loaders that read
+    // pixel lengths divide by it.
+    void setContentScaleFactor(float scale);
+    float getContentScaleFactor() const { return _contentScaleFactor; }
 
     // --- screens ---
     // The screen on the stage (the incoming one during a transition).
@@ -168,6 +174,7 @@ private:
 
     GLView* _view = nullptr;
     Size _designSize;
+    float _contentScaleFactor = 1.0f;
 
     std::vector<Scene*> _stack;  // retained, root first
     Scene* _runningScene = nullptr;

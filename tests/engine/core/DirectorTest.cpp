@@ -297,3 +297,19 @@ TEST_F(DirectorTest, PurgeForgetsRememberedFileLookUps)
     director()->purgeCachedData();
     EXPECT_FALSE(files->isFileExist("gone.png"));
 }
+
+TEST_F(DirectorTest, ContentScaleFactorIsOneUntilSetAndAfterAReset)
+{
+    EXPECT_EQ(director()->getContentScaleFactor(), 1.0f);
+    // Fitting the design space to a bigger window is not a change of assets.
+    director()->setView(HeadlessView::create("big", 1280, 1920));
+    director()->setDesignResolutionSize(640, 960);
+    EXPECT_EQ(director()->getContentScaleFactor(), 1.0f);
+
+    director()->setContentScaleFactor(2.0f);
+    EXPECT_EQ(director()->getContentScaleFactor(), 2.0f);
+    director()->setContentScaleFactor(0.0f);
+    EXPECT_EQ(director()->getContentScaleFactor(), 2.0f);
+    director()->reset();
+    EXPECT_EQ(director()->getContentScaleFactor(), 1.0f);
+}

@@ -1,0 +1,3 @@
+#include "Spare/MixManager.h"
+
+void MixManager::addPoint(const kiln::Vec2& point) { points.push_back(point); }
