@@ -228,8 +228,7 @@ bool PhysicsShapeCache::setBodyOnSprite(const std::string& name, Sprite* sprite)
     PhysicsBody* body = createBodyWithName(name);
     if (!body)
         return false;
-    // MERGE: nodes do not carry physics bodies yet; once Node::setPhysicsBody
-    // lands, give the body to the sprite here: sprite->setPhysicsBody(body).
+    sprite->setPhysicsBody(body);
     sprite->setAnchorPoint(def->anchorPoint);
     return true;
 }

@@ -88,8 +88,9 @@ TEST_F(HomeLogoTest, TenCyclesTurnTheTomato500DegreesAndBringTheRestBackEachTime
             }
         }
         // The tomato lands back on its spot after every jump.
-        if (std::fmod(t, 5.0f) > 1.05f && std::fmod(t, 5.0f) < 4.95f)
+        if (std::fmod(t, 5.0f) > 1.05f && std::fmod(t, 5.0f) < 4.95f) {
             ASSERT_NEAR(logo->tomatoSprite->getPositionY(), 80, 1e-3) << t;
+        }
     }
     EXPECT_GT(restsChecked, 4 * 60 * 10);
     EXPECT_NEAR(logo->tomatoSprite->getRotation(), -500, 1e-2);

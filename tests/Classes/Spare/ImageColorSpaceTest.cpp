@@ -16,8 +16,6 @@ using RGBA = ImageColorSpace::RGBA;
 
 namespace {
 
-void PrintTo(const RGBA& c, std::ostream* os) { *os << "(" << c.r << ", " << c.g << ", " << c.b << ", " << c.a << ")"; }
-
 RefPtr<Image> imageOf(const std::vector<RGBA>& pixels)
 {
     std::vector<uint8_t> data;

@@ -289,17 +289,20 @@ TEST_F(PhysicsShapeCacheTest, AScaleFactorOfZeroOrLessLoadsNothing)
     EXPECT_EQ(countLogged("must be positive"), 2);
 }
 
-TEST_F(PhysicsShapeCacheTest, SetBodyOnSpriteTakesTheAnchorOrLeavesTheSpriteAlone)
+TEST_F(PhysicsShapeCacheTest, SetBodyOnSpriteGivesItTheBodyAndTheAnchorOrLeavesTheSpriteAlone)
 {
     ASSERT_TRUE(cache()->addShapesWithFile(writeShapes("sprite.plist", body("cube", polygonFixture(kSquare))), 1));
     Sprite* cube = Sprite::create("content/sale/price_tickets.png");
     EXPECT_TRUE(cache()->setBodyOnSprite("cube.png", cube));
     EXPECT_EQ(cube->getAnchorPoint(), Vec2(0.5f, 0.25f));
+    ASSERT_NE(cube->getPhysicsBody(), nullptr);
+    EXPECT_EQ(cube->getPhysicsBody()->getShapes().size(), 1u);
 
     Sprite* other = Sprite::create("content/sale/price_tickets.png");
     const Vec2 anchor = other->getAnchorPoint();
     EXPECT_FALSE(cache()->setBodyOnSprite("ball", other));
     EXPECT_EQ(other->getAnchorPoint(), anchor);
+    EXPECT_EQ(other->getPhysicsBody(), nullptr);
     EXPECT_FALSE(cache()->setBodyOnSprite("cube", nullptr));
 }
 
