@@ -1,6 +1,7 @@
 #include "Scenes/Classic/ClassicMixScene.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "ActionHelper.h"
@@ -649,56 +650,50 @@ void ClassicMixScene::_finishAdd()
     perfectFlag = fastFlag = badMixGuard = fourthFlag = false;
 }
 
+void ClassicMixScene::pickTool(DragNode* picked, DragNode* other, float turn, const Vec2& target,
+                               const Vec2& actionPoint, const std::function<void()>& arrived)
+{
+    picked->userState = 1;
+    currentTool = picked;
+    _showProgressBar();
+    picked->setTouchEnabled(false);
+    picked->runAction(Sequence::create(Spawn::create(RotateBy::create(1.0f, turn), MoveTo::create(1.0f, target)),
+                                       CallFunc::create([picked, arrived]() {
+                                           picked->setRotation(0);
+                                           arrived();
+                                           picked->resetOffset();
+                                           picked->setTouchEnabled(true);
+                                       })));
+    picked->setActionPoint(actionPoint);
+    bowl->runAction(Spawn::create(MoveTo::create(0.8f, Vec2(visibleSize.width / 2, bowl->getPositionY())),
+                                  ScaleTo::create(0.8f, 1.5f)));
+    // The other tool leaves for good.
+    if (other) {
+        other->setTouchEnabled(false);
+        other->runAction(MoveBy::create(1.0f, Vec2(visibleSize.width, 0)));
+    }
+}
+
 void ClassicMixScene::pickSpoon()
 {
     DragNode* spoon = spoonTool.get();
-    spoon->userState = 1;
-    currentTool = spoon;
-    _showProgressBar();
-    spoon->setTouchEnabled(false);
-    const float bowlY = bowl->getPositionY();
-    spoon->runAction(Sequence::create(
-        Spawn::create(RotateBy::create(1.0f, -90), MoveTo::create(1.0f, Vec2(visibleSize.width / 2, bowlY))),
-        CallFunc::create([this, spoon]() {
-            spoon->setRotation(0);
-            spoon->setDragSprite(Sprite::create(localPath("spoon1.png")));
-            spoon->setLimitRect(toolLimit(bowl, contentLayer, Vec2(225, 255), Size(240, 375)));
-            spoon->resetOffset();
-            spoon->setTouchEnabled(true);
-        })));
-    spoon->setActionPoint(Vec2(51, 54));
-    bowl->runAction(Spawn::create(MoveTo::create(0.8f, Vec2(visibleSize.width / 2, bowlY)),
-                                  ScaleTo::create(0.8f, 1.5f)));
-    if (DragNode* mixer = electricTool.get()) {
-        mixer->setTouchEnabled(false);
-        mixer->runAction(MoveBy::create(1.0f, Vec2(visibleSize.width, 0)));
-    }
+    // The bowl's box is read on arrival, when it has grown.
+    pickTool(spoon, electricTool.get(), -90, Vec2(visibleSize.width / 2, bowl->getPositionY()), Vec2(51, 54),
+             [this, spoon]() {
+                 spoon->setDragSprite(Sprite::create(localPath("spoon1.png")));
+                 spoon->setLimitRect(toolLimit(bowl, contentLayer, Vec2(225, 255), Size(240, 375)));
+             });
 }
 
 void ClassicMixScene::pickElectric()
 {
     DragNode* mixer = electricTool.get();
-    mixer->userState = 1;
-    currentTool = mixer;
-    _showProgressBar();
-    mixer->setTouchEnabled(false);
-    const Vec2 target(visibleSize.width / 2 + 50, bowl->getPositionY() + 150);
-    mixer->runAction(Sequence::create(
-        Spawn::create(RotateBy::create(1.0f, -30), MoveTo::create(1.0f, target)), CallFunc::create([this, mixer]() {
-            mixer->setRotation(0);
-            mixer->setDragSprite(Sprite::create(kMixerInBowl));
-            mixer->addChild(Sprite::create(kStick), -1, "stick");
-            mixer->setLimitRect(toolLimit(bowl, contentLayer, Vec2(210, 300), Size(270, 375)));
-            mixer->resetOffset();
-            mixer->setTouchEnabled(true);
-        })));
-    mixer->setActionPoint(Vec2(91, 56));
-    bowl->runAction(Spawn::create(ScaleTo::create(0.8f, 1.5f),
-                                  MoveTo::create(0.8f, Vec2(visibleSize.width / 2, bowl->getPositionY()))));
-    if (DragNode* spoon = spoonTool.get()) {
-        spoon->setTouchEnabled(false);
-        spoon->runAction(MoveBy::create(1.0f, Vec2(visibleSize.width, 0)));
-    }
+    pickTool(mixer, spoonTool.get(), -30, Vec2(visibleSize.width / 2 + 50, bowl->getPositionY() + 150),
+             Vec2(91, 56), [this, mixer]() {
+                 mixer->setDragSprite(Sprite::create(kMixerInBowl));
+                 mixer->addChild(Sprite::create(kStick), -1, "stick");
+                 mixer->setLimitRect(toolLimit(bowl, contentLayer, Vec2(210, 300), Size(270, 375)));
+             });
 }
 
 void ClassicMixScene::_showProgressBar()

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "ExtensionScene.h"
@@ -127,6 +128,10 @@ private:
     void showFirstHint();
     void pickSpoon();
     void pickElectric();
+    // The pick of either tool: it turns by `turn` on its way to `target` in
+    // the grown bowl, and `arrived` dresses it there before it takes touches.
+    void pickTool(DragNode* picked, DragNode* other, float turn, const kiln::Vec2& target,
+                  const kiln::Vec2& actionPoint, const std::function<void()>& arrived);
     // One more end report of the bar or the last batter picture; the second
     // finishes the mix.
     void countFinish();

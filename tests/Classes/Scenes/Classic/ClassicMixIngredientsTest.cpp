@@ -45,17 +45,24 @@ TEST_F(ClassicMixTest, TheBowlRollsInAndEachBatchTakesTouchesAllTogether)
     runTo(0.55f);
     ASSERT_NE(screen->getBowl(), nullptr);
     EXPECT_EQ(countEffect("sound/vo_add_ingredients.mp3"), 1);
-    runTo(1.5f);
-    EXPECT_NEAR(screen->getBowl()->getPositionX(), 210, 0.01f);
-    EXPECT_EQ(screen->getMixPoint()->getPosition(), Vec2(200, 160));
-    runTo(2.0f);
+    // The fly-in sound comes with each ingredient's delay after 0.5 s.
+    const float heardAt[] = {1.0f, 1.5f, 2.0f, 2.5f};
+    for (int n = 0; n < 4; ++n) {
+        runTo(heardAt[n] - 0.03f);
+        EXPECT_EQ(countEffect("sound/ingredients_fly_in.mp3"), n) << heardAt[n];
+        runTo(heardAt[n] + 0.03f);
+        EXPECT_EQ(countEffect("sound/ingredients_fly_in.mp3"), n + 1) << heardAt[n];
+        if (n == 1) {
+            EXPECT_NEAR(screen->getBowl()->getPositionX(), 210, 0.01f) << "rolled in by 1.5 s";
+            EXPECT_EQ(screen->getMixPoint()->getPosition(), Vec2(200, 160));
+        }
+    }
     EXPECT_FLOAT_EQ(screen->getBowl()->getRotation(), -3600.0f);
 
     // The fly-in sound comes with each ingredient's delay.
     const Vec2 places[] = {Vec2(200, 750), Vec2(485, 760), Vec2(530, 535), Vec2(540, 360)};
     const Vec2 points[] = {Vec2(8, 234), Vec2(19, 298), Vec2(56, 170), Vec2(8, 103)};
     runTo(3.1f);
-    EXPECT_EQ(countEffect("sound/ingredients_fly_in.mp3"), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_FALSE(screen->getIngredientNode(i)->getTouchEnabled()) << "untouchable until the whole batch is in";
     runTo(3.2f);
@@ -187,6 +194,16 @@ TEST_F(ClassicMixTest, EachIngredientPoursWithItsRowsSoundParticleAndPicture)
                                       EXPECT_FALSE(node->getChildByName("front")->isVisible()) << "the lid is off";
                                   }
                               }});
+            if (i == 0 || i == 3) {
+                // The spiral starts on the +x side of its centre, wherever
+                // the tipped container was.
+                const Vec2 centre = screen->getBowl()->getPosition() + (i == 0 ? Vec2(90, 150) : Vec2(80, 150));
+                checks.push_back({row.soundAt - 0.02f, [&, centre]() { EXPECT_LT(node->getPositionX(), centre.x + 25); }});
+                checks.push_back({row.soundAt + 0.02f, [&, centre]() {
+                                      EXPECT_GT(node->getPositionX(), centre.x + 40);
+                                      EXPECT_NEAR(node->getPositionY(), centre.y, 10);
+                                  }});
+            }
             checks.push_back({row.fadeDelay + 0.95f, [&]() { EXPECT_LT(picture->getOpacity(), 255); }});
             checks.push_back({row.fadeDelay + 1.05f, [&]() { EXPECT_EQ(picture->getOpacity(), 255); }});
             if (row.out > 0) {

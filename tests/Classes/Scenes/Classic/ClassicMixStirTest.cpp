@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -489,14 +490,19 @@ TEST_F(ClassicMixStirTest, TheMixerBuzzesFromItsSecondGrab)
     stepFrames(1);
     EXPECT_NE(mixer->getActionByTag(ClassicMixScene::kBuzzTag), nullptr);
     EXPECT_NE(mixer->getChildByName("stick")->getActionByTag(ClassicMixScene::kBuzzTag), nullptr);
-    touchUp(1, inBowl.x, inBowl.y);
+    // A small move inside the bowl starts the loop; the touch stays a click.
+    touchMove(1, inBowl.x + 5, inBowl.y);
+    stepFrames(1);
+    touchUp(1, inBowl.x + 5, inBowl.y);
     stepFrames(1);
     EXPECT_NE(mixer->getActionByTag(ClassicMixScene::kBuzzTag), nullptr) << "a click changes nothing";
     EXPECT_EQ(bowlShake(), 1001);
+    EXPECT_TRUE(loopPlaying("sound/stir_machine1.mp3"));
 
     grabAndMove(Vec2(0, 30), true);
     EXPECT_EQ(mixer->getActionByTag(ClassicMixScene::kBuzzTag), nullptr);
     EXPECT_EQ(mixer->getChildByName("stick")->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(loopPlaying("sound/stir_machine1.mp3"));
 }
 
 // Too fast for too long: three splashes, the bowl and the tool fly off, and
@@ -505,17 +511,26 @@ TEST_F(ClassicMixStirTest, TheMixerBuzzesFromItsSecondGrab)
 TEST_F(ClassicMixStirTest, ASpoiledBatchSplashesAndComesBackAsTheSnapshot)
 {
     startStirring(3);
+    seedRandom(7);
     pickMixer();
-    for (int i = 0; i < 200; ++i)
-        report(7.5f);
     const RefPtr<DragNode> oldMixer(tool());
     const RefPtr<DragNode> oldSpoon(screen->getSpoon());
-    makeFast();
-    report(13.5f);
-    const float turn = screen->getMixPoint()->getRotation();
-    runFor(0.6f);
-    const float bad = now();
+    // Stirring at 9 (12 points a frame): fast after 0.6 s, spoiled 0.6 s
+    // after the next sample. The finger stays down.
+    const Vec2 at = worldOf(oldMixer.get());
+    touchDown(3, at.x, at.y);
+    stepFrames(1);
+    int moves = 0;
+    while (oldMixer->getTouchEnabled() && moves < 200) {
+        ++moves;
+        touchMove(3, at.x + ((moves % 2) ? 12.0f : 0.0f), at.y);
+        stepFrames(1);
+    }
     ASSERT_FALSE(oldMixer->getTouchEnabled());
+    EXPECT_NEAR(moves, 74, 2);
+    const float turn = screen->getMixPoint()->getRotation();
+    // Spoiled in the last frame; its actions take their first step next.
+    const float bad = now();
     EXPECT_FALSE(screen->getInertia()->isCoasting()) << "nothing coasts";
     EXPECT_EQ(screen->getMixTicks(), 0);
     EXPECT_EQ(screen->getMixPercent(), 0);
@@ -541,11 +556,15 @@ TEST_F(ClassicMixStirTest, ASpoiledBatchSplashesAndComesBackAsTheSnapshot)
         runTo(bad + t + 0.03f);
         EXPECT_EQ(countEffect("sound/splash.mp3"), before + 1) << t;
     }
+    // The background has grown; the bowl stops shaking where it is, and
+    // it and the tool fly off.
     runTo(bad + 1.0f);
     EXPECT_NEAR(screen->getBackground()->getScale(), 1.5f, 1e-3f);
+    const Vec2 bowlAt = bowl()->getPosition();
     const Vec2 toolAt = oldMixer->getPosition();
-    runTo(bad + 2.02f);
-    EXPECT_EQ(bowl()->getPosition(), Vec2(320 + visibleSize.width, 430 + visibleSize.height / 2));
+    EXPECT_EQ(bowl()->getNumberOfRunningActions(), 1u);
+    runTo(bad + 2.05f);
+    EXPECT_EQ(bowl()->getPosition(), bowlAt + Vec2(visibleSize.width, visibleSize.height / 2));
     EXPECT_EQ(oldMixer->getPosition(), toolAt + Vec2(visibleSize.width, 50));
     EXPECT_FALSE(screen->getProgressBar()->isVisible());
 
@@ -568,13 +587,60 @@ TEST_F(ClassicMixStirTest, ASpoiledBatchSplashesAndComesBackAsTheSnapshot)
     EXPECT_FLOAT_EQ(screen->getMixPoint()->getRotation(), turn) << "keeps its turn";
 
     // A new pick: the bar slides in from its start, with one more pulse.
+    touchUp(3, at.x, at.y);
+    stepFrames(1);
     pickMixer();
     ProgressBar* bar = screen->getProgressBar();
     EXPECT_TRUE(bar->isVisible());
     EXPECT_FLOAT_EQ(bar->getMarkerSprite()->getPositionX(), -150);
     EXPECT_EQ(bar->getMarkerSprite()->getNumberOfRunningActions(), 2u);
-    report(7.5f);
+    // The next stir starts from an empty ring: the old samples are gone.
+    const Vec2 again = worldOf(tool());
+    touchDown(3, again.x, again.y);
+    stepFrames(1);
+    touchMove(3, again.x + 6, again.y);
+    stepFrames(1);
+    EXPECT_FLOAT_EQ(screen->getInertia()->getSpeed(), 4.5f);
     EXPECT_EQ(screen->getMixTicks(), 1);
+    touchUp(3, again.x + 6, again.y);
+    stepFrames(1);
+}
+
+// Nothing acts on the snapshot's save: when the file is not there at the
+// reset, the bowl stays empty until the first batter picture.
+TEST_F(ClassicMixStirTest, WithoutTheSnapshotTheBowlStaysEmptyUntilTheFirstBatter)
+{
+    startStirring(1);
+    pickSpoon();
+    makeFast();
+    report(13.5f);
+    runFor(0.7f);
+    ASSERT_FALSE(tool()->getTouchEnabled());
+    ASSERT_EQ(std::remove((writablePath() + "mixture.png").c_str()), 0);
+    runFor(3.1f);
+    ASSERT_EQ(countEffect("sound/vo_try_again.mp3"), 1);
+    EXPECT_EQ(screen->getBatterNode()->getChildrenCount(), 0u);
+    pickSpoon();
+    for (int i = 0; i < 150; ++i)
+        report(6.0f);
+    ASSERT_EQ(screen->getBatterNode()->getChildrenCount(), 1u);
+    EXPECT_TRUE(shows(screen->getBatterNode()->getChildren().front(), kFolder + "chocolate/1.png"));
+}
+
+// The older count-based check stays callable; with the count at 0 it is
+// "slow": two ticks within 0.3 s and the bowl back at its rest point.
+TEST_F(ClassicMixStirTest, TheCountBasedCheckRunsItsSlowBranch)
+{
+    startStirring(0);
+    pickSpoon();
+    clearLog();
+    screen->_checkMoveSpeed();
+    EXPECT_EQ(countLogged("========m_nMixCount=0=="), 1);
+    EXPECT_EQ(countLogged("========slow"), 1);
+    EXPECT_EQ(bowl()->getPosition(), Vec2(320, 430));
+    runFor(0.35f);
+    EXPECT_EQ(screen->getMixTicks(), 2);
+    EXPECT_FALSE(ClassicMixScene::isCountCheckWarned());
 }
 
 // The mixer is pickable half a second before the spoon lands. Picked then,
