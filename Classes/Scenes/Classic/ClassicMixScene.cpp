@@ -809,25 +809,15 @@ void ClassicMixScene::caculateShakeBad(float)
 
 void ClassicMixScene::_slow() {}
 
-void ClassicMixScene::shakeBowl(int otherTag, int ownTag, float distance, float time)
+void ClassicMixScene::_perfect()
 {
-    if (!bowl->getActionByTag(otherTag)) {
-        bowl->stopAllActions();
-        bowl->setPosition(restPoint());
-    }
-    if (!bowl->getActionByTag(ownTag)) {
-        bowl->stopAllActions();
-        bowl->setPosition(restPoint());
-        bowl->runAction(forever(ActionHelper::createShakeAction(distance, time), ownTag));
-    }
+    MakeStepHelp::restartShake(bowl, kFastShakeTag, kPerfectShakeTag, 11, 0.07f, restPoint());
 }
-
-void ClassicMixScene::_perfect() { shakeBowl(kFastShakeTag, kPerfectShakeTag, 11, 0.07f); }
 
 void ClassicMixScene::_fast()
 {
     watchOutWarning().warn(this);
-    shakeBowl(kPerfectShakeTag, kFastShakeTag, 15, 0.04f);
+    MakeStepHelp::restartShake(bowl, kPerfectShakeTag, kFastShakeTag, 15, 0.04f, restPoint());
 }
 
 void ClassicMixScene::_mixBatter()
@@ -997,14 +987,14 @@ void ClassicMixScene::_checkMoveSpeed()
     } else if (m < upper) {
         log("========perfect");
         queueBatter(m / 60 + 2);
-        shakeBowl(kFastShakeTag, kPerfectShakeTag, 11, 0.07f);
+        MakeStepHelp::restartShake(bowl, kFastShakeTag, kPerfectShakeTag, 11, 0.07f, restPoint());
         if (m > upper - 40)
             countCheckWarning().warn(this);
     } else {
         log("========fast");
         AudioHelp::getInstance()->stopLoopEffect();
         queueBatter(m / 60 + 4);
-        shakeBowl(kPerfectShakeTag, kFastShakeTag, 15, 0.04f);
+        MakeStepHelp::restartShake(bowl, kPerfectShakeTag, kFastShakeTag, 15, 0.04f, restPoint());
         if (currentTool)
             currentTool->setTouchEnabled(false);
         mixPoint->stopCountMove();

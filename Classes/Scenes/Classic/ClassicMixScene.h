@@ -135,9 +135,6 @@ private:
     // One more end report of the bar or the last batter picture; the second
     // finishes the mix.
     void countFinish();
-    // The bowl's shake `runTag` from the rest point, restarted unless the
-    // bowl runs `keepTag`'s.
-    void shakeBowl(int keepTag, int runTag, float distance, float time);
     void resetAfterBadMix();
     // True while no pour runs (an ingredient may take touches).
     bool mayTouchIngredient() const { return !pouring; }

@@ -46,7 +46,8 @@ protected:
     float now() const { return static_cast<float>(director()->getTotalFrames() - _entry) / 60.0f; }
     void runTo(float t)
     {
-        const int frames = static_cast<int>(std::lround(t * 60.0f)) - static_cast<int>(director()->getTotalFrames() - _entry);
+        const int frames =
+            static_cast<int>(std::lround(t * 60.0f)) - static_cast<int>(director()->getTotalFrames() - _entry);
         if (frames > 0)
             stepFrames(frames);
     }

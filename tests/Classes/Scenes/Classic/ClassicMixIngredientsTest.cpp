@@ -172,7 +172,8 @@ TEST_F(ClassicMixTest, EachIngredientPoursWithItsRowsSoundParticleAndPicture)
             // What must hold at which moment after the drop, run in time order.
             std::vector<std::pair<float, std::function<void()>>> checks;
             const std::string sound = std::string("sound/") + row.sound;
-            checks.push_back({row.soundAt - 0.05f, [&, soundsBefore]() { EXPECT_EQ(countEffect(sound), soundsBefore); }});
+            checks.push_back(
+                {row.soundAt - 0.05f, [&, soundsBefore]() { EXPECT_EQ(countEffect(sound), soundsBefore); }});
             checks.push_back({row.soundAt + 0.05f, [&, soundsBefore]() {
                                   EXPECT_EQ(countEffect(sound), soundsBefore + 1);
                                   for (size_t p = 0; p < row.particles.size(); ++p) {
@@ -198,7 +199,8 @@ TEST_F(ClassicMixTest, EachIngredientPoursWithItsRowsSoundParticleAndPicture)
                 // The spiral starts on the +x side of its centre, wherever
                 // the tipped container was.
                 const Vec2 centre = screen->getBowl()->getPosition() + (i == 0 ? Vec2(90, 150) : Vec2(80, 150));
-                checks.push_back({row.soundAt - 0.02f, [&, centre]() { EXPECT_LT(node->getPositionX(), centre.x + 25); }});
+                checks.push_back(
+                    {row.soundAt - 0.02f, [&, centre]() { EXPECT_LT(node->getPositionX(), centre.x + 25); }});
                 checks.push_back({row.soundAt + 0.02f, [&, centre]() {
                                       EXPECT_GT(node->getPositionX(), centre.x + 40);
                                       EXPECT_NEAR(node->getPositionY(), centre.y, 10);
