@@ -8,11 +8,14 @@
 
 #include "../../ScreenTest.h"
 #include "Analytics.h"
+#include "Depends/Extension/DragNode.h"
 #include "Depends/Utils/GameDataManager.h"
 #include "GameDefine.h"
 #include "SceneManager.h"
 #include "Scenes/Classic/ClassicChooseScene.h"
 #include "Scenes/Classic/ClassicMixScene.h"
+#include "Scenes/Decorate/DecorateScene.h"
+#include "Scenes/Decorate/ShareScene.h"
 #include "Unit/LockItem.h"
 #include "kiln/node/Scene.h"
 #include "kiln/particle/ParticleSystem.h"
@@ -199,6 +202,36 @@ TEST_F(ClassicChooseSceneTest, EveryEntrySendsTheScreenEvent)
     stepFrames(2);
     EXPECT_EQ(Analytics::getScreenEvents(),
               (std::vector<std::string>{"food0.0_bakewise_classiccookie", "food0.0_bakewise_classiccookie"}));
+}
+
+// The next food starts here from the eat screen, pushed over the decorating
+// screen: the line works again and again, with the older screen still on
+// the stack, and keeps nothing of the food before.
+TEST_F(ClassicChooseSceneTest, TheNextFoodChoosesAfreshOverOlderScreens)
+{
+    for (int food = 0; food < 2; ++food) {
+        SCOPED_TRACE(food);
+        SceneManager::replaceTheScene<DecorateScene>(false, -1);
+        stepFrames(1);
+        SceneManager::pushTheScene<ShareScene>(0);
+        settle();
+        SceneManager::replaceTheScene<ClassicChooseScene>(true, -1);
+        settle();
+        ASSERT_EQ(stackScreens().size(), 2u + food) << "older screens stay below";
+        screen = running<ClassicChooseScene>();
+        ASSERT_NE(screen, nullptr);
+        EXPECT_FALSE(screen->isChosen());
+        runFor(1.2f);
+        const int kind = food == 0 ? 3 : 1;
+        tapItem(kind);
+        EXPECT_EQ(GameDataManager::getInstance()->foodType, kind);
+        runFor(4.7f);
+        ClassicMixScene* mix = running<ClassicMixScene>();
+        ASSERT_NE(mix, nullptr);
+        runFor(3.3f);
+        ASSERT_NE(mix->getIngredientNode(0), nullptr);
+        EXPECT_TRUE(mix->getIngredientNode(0)->getTouchEnabled()) << "the mixing screen runs";
+    }
 }
 
 }  // namespace
