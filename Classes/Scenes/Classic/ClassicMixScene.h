@@ -91,7 +91,8 @@ public:
     MixPoint* getMixPoint() const { return mixPoint; }
     kiln::Node* getBatterNode() const { return batterNode; }
     // By index 0 to 7 (water, flour, salt, sugar, brown sugar, flavour,
-    // butter, egg); set when it is created, never cleared.
+    // butter, egg); set when it is created and never cleared, so only to be
+    // used until the ingredient is counted (its count frees it).
     DragNode* getIngredientNode(int index) const;
     const std::vector<kiln::RefPtr<DragNode>>& getIngredients() const { return ingredients; }
     DragNode* getSpoon() const { return spoonTool.get(); }

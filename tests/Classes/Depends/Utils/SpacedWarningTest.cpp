@@ -4,6 +4,7 @@
 
 #include "../../ScreenTest.h"
 #include "Depends/Utils/SpacedWarning.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/node/Layer.h"
 #include "kiln/node/Scene.h"
 
@@ -50,16 +51,18 @@ TEST_F(SpacedWarningTest, PlaysAtMostOnceInItsSpacing)
 TEST_F(SpacedWarningTest, AScreenLeavingWithTheClearPendingClearsIt)
 {
     SpacedWarning warning("vo_watch_out.mp3");
-    Node* second = Node::create();
-    first->addChild(second);
+    // Held, as the engine holds a screen through its exit.
+    const RefPtr<Node> second(Node::create());
+    first->addChild(second.get());
     stepFrames(1);
-    warning.warn(second);
+    warning.warn(second.get());
     runFor(1.0f);
-    // Another screen leaving changes nothing; the one that warned does.
+    // Another screen leaving changes nothing; the one that warned does,
+    // even once taken off with its timers.
     warning.screenLeft(first);
     EXPECT_TRUE(warning.isWarned());
     second->removeFromParent();
-    warning.screenLeft(second);
+    warning.screenLeft(second.get());
     EXPECT_FALSE(warning.isWarned());
     EXPECT_TRUE(warning.warn(first));
 

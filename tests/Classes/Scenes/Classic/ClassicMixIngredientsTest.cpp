@@ -16,6 +16,7 @@
 #include "Unit/ContainerNode.h"
 #include "Unit/KettleNode.h"
 #include "Unit/MixPoint.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/base/Trace.h"
 #include "kiln/image/Image.h"
 #include "kiln/particle/ParticleSystem.h"
@@ -156,7 +157,9 @@ TEST_F(ClassicMixTest, EachIngredientPoursWithItsRowsSoundParticleAndPicture)
             SCOPED_TRACE("ingredient " + std::to_string(i));
             const Row& row = rows[i];
             ASSERT_TRUE(waitTouchable(i));
-            DragNode* node = screen->getIngredientNode(i);
+            // Held: the count removes and frees it.
+            const RefPtr<DragNode> held(screen->getIngredientNode(i));
+            DragNode* node = held.get();
             const int soundsBefore = countEffect(std::string("sound/") + row.sound);
             const int outsBefore = countEffect("sound/ingredients_out.mp3");
             dropOnBowl(i);
