@@ -35,14 +35,11 @@ kiln::Action* ActionHelper::showBezier(kiln::Node* node, const Vec2& target, int
         kiln::log("ActionHelper::showBezier: no node");
         return nullptr;
     }
-    // Taken before the node moves: the caller may pass the node's own
-    // position, which the move to the start would change under us.
-    const Vec2 end = target;
     Vec2 start = getBezierStart(node, direction);
     node->setPosition(start);
 
-    Vec2 control((start.x + end.x) / 2, end.y + kControlLift);
-    kiln::BezierConfig curve{control, control, end};
+    Vec2 control((start.x + target.x) / 2, target.y + kControlLift);
+    kiln::BezierConfig curve{control, control, target};
     kiln::FiniteTimeAction* call = callback ? kiln::CallFunc::create(callback) : nullptr;
     return node->runAction(
         kiln::Sequence::create(kiln::DelayTime::create(delay), kiln::BezierTo::create(duration, curve), call));

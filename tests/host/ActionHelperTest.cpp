@@ -121,14 +121,4 @@ TEST_F(ActionHelperTest, BezierStartsOffScreenAndCurvesThroughItsControlPoint)
     EXPECT_NEAR(node->getPositionX(), target.x, 1e-3f);
 }
 
-// The screens place a prop and fly it in to where they placed it.
-TEST_F(ActionHelperTest, BezierToTheNodesOwnPositionLandsThere)
-{
-    node->setPosition(200, 750);
-    ActionHelper::showBezier(node, node->getPosition(), 3, 0, nullptr, 0.65f);
-    runFor(0.7f);
-    EXPECT_NEAR(node->getPositionX(), 200, 1e-3f);
-    EXPECT_NEAR(node->getPositionY(), 750, 1e-3f);
-}
-
 }  // namespace

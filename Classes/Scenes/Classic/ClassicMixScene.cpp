@@ -236,7 +236,8 @@ void ClassicMixScene::_showIngredient(int index)
                                })));
     // Untouchable in flight and until the whole batch is on the table, so
     // that nothing can be poured while the others still come.
-    MakeStepHelp::flyIn(node, node->getPosition(), static_cast<int>(kFlyInDirection), d, kBatchTouchAt - d,
+    const Vec2 place = node->getPosition();
+    MakeStepHelp::flyIn(node, place, static_cast<int>(kFlyInDirection), d, kBatchTouchAt - d,
                         [this]() { return mayTouchIngredient(); });
 }
 
@@ -614,7 +615,8 @@ void ClassicMixScene::_showMixTools()
         BWVisibleRect::setPositionAdapted(spoon, 530, 480, BorderType::CENTER, BorderType::CENTER);
         spoon->setName("tool_normal");
         spoon->setTouchEnabled(false);
-        MakeStepHelp::flyIn(spoon, spoon->getPosition(), static_cast<int>(kFlyInDirection), 1.0f, 0, mayTouch);
+        const Vec2 place = spoon->getPosition();
+        MakeStepHelp::flyIn(spoon, place, static_cast<int>(kFlyInDirection), 1.0f, 0, mayTouch);
     }
     spoonTool = spoon;
 
@@ -624,7 +626,8 @@ void ClassicMixScene::_showMixTools()
         BWVisibleRect::setPositionAdapted(mixer, 430, 780, BorderType::CENTER, BorderType::CENTER);
         mixer->setName("tool_electric");
         mixer->setTouchEnabled(false);
-        MakeStepHelp::flyIn(mixer, mixer->getPosition(), static_cast<int>(kFlyInDirection), 0.5f, 0, mayTouch,
+        const Vec2 place = mixer->getPosition();
+        MakeStepHelp::flyIn(mixer, place, static_cast<int>(kFlyInDirection), 0.5f, 0, mayTouch,
                             [mixer]() {
                                 if (ParticleSystemQuad* sparkle = makeParticle("particle/dec.plist")) {
                                     sparkle->setPosition(Vec2::ZERO);
