@@ -10,6 +10,7 @@
 #include "kiln/action/EaseElasticOut.h"
 #include "kiln/action/Hide.h"
 #include "kiln/action/MoveBy.h"
+#include "kiln/action/RepeatForever.h"
 #include "kiln/action/RotateBy.h"
 #include "kiln/action/Sequence.h"
 #include "kiln/action/Spawn.h"
@@ -70,6 +71,23 @@ Action* MakeStepHelp::flyIn(DragNode* node, const Vec2& target, int direction, f
                 land();
         },
         kFlightTime);
+}
+
+void MakeStepHelp::restartShake(Node* node, int otherTag, int ownTag, float distance, float time, const Vec2& rest)
+{
+    if (!node)
+        return;
+    if (!node->getActionByTag(otherTag)) {
+        node->stopAllActions();
+        node->setPosition(rest);
+    }
+    if (!node->getActionByTag(ownTag)) {
+        node->stopAllActions();
+        node->setPosition(rest);
+        Action* shake = RepeatForever::create(ActionHelper::createShakeAction(distance, time));
+        shake->setTag(ownTag);
+        node->runAction(shake);
+    }
 }
 
 void MakeStepHelp::sendHome(DragNode* node, int zOrder, const std::function<bool()>& mayTouch,

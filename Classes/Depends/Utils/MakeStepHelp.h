@@ -46,6 +46,15 @@ public:
                                float touchDelay, const std::function<bool()>& mayTouch,
                                const std::function<void()>& landed = nullptr);
 
+    // The speed shake of a mixing bowl: ActionHelper::createShakeAction with
+    // `distance` and `time`, forever, tagged `ownTag`, from `rest` (the
+    // node's parent space). Unless the node runs the other state's shake
+    // (`otherTag`) it first stops every action and goes back to `rest`; then,
+    // unless it runs its own, it does so again and starts its own. So each
+    // call restarts the shake of its state from the rest point.
+    static void restartShake(kiln::Node* node, int otherTag, int ownTag, float distance, float time,
+                             const kiln::Vec2& rest);
+
     // Sends a node home after a failed drop: its touch off, DragNode::back
     // with `zOrder` (1.0 s), then `arrived` and, only if `mayTouch` says so
     // (always when none is given), its touch on again.

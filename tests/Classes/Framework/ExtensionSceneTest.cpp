@@ -48,6 +48,13 @@ public:
     int began = 0, moved = 0, ended = 0, clicked = 0;
 };
 
+// A screen with nothing of its own: no timeline, no sound.
+class PlainScreen : public ExtensionScene {
+public:
+    static PlainScreen* create() { return ScreenFactory::create<PlainScreen>(); }
+    static Scene* scene() { return ScreenFactory::scene<PlainScreen>(); }
+};
+
 class ExtensionSceneTest : public ScreenTest {
 protected:
     void SetUp() override
@@ -161,7 +168,7 @@ TEST_F(ExtensionSceneTest, DragNodesAreLimitedAboveNinetyPointsAndReportToTheScr
 
 TEST_F(ExtensionSceneTest, BackKeyClosesAPopUpSilentlyThenAsksToLeave)
 {
-    ClassicMixScene* screen = start<ClassicMixScene>();
+    PlainScreen* screen = start<PlainScreen>();
     EXPECT_TRUE(KeypadDispatchCenter::getInstance()->hasDelegate(screen));
     clearSounds();
 
@@ -182,13 +189,13 @@ TEST_F(ExtensionSceneTest, BackKeyClosesAPopUpSilentlyThenAsksToLeave)
     runFor(0.5f);
     EXPECT_EQ(callbacks, 0);
     EXPECT_TRUE(effectsPlayed().empty());
-    EXPECT_EQ(running<ClassicMixScene>(), screen);
+    EXPECT_EQ(running<PlainScreen>(), screen);
 
     backKey();
     ASSERT_NE(openDialog(), nullptr) << "a second back key asks again";
     answerDialog(false);
     EXPECT_EQ(openDialog(), nullptr);
-    EXPECT_EQ(running<ClassicMixScene>(), screen) << "no leaves the screen as it was";
+    EXPECT_EQ(running<PlainScreen>(), screen) << "no leaves the screen as it was";
     EXPECT_EQ(homeEntries, 0);
 }
 

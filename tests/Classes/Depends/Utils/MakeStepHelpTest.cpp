@@ -124,4 +124,32 @@ TEST_F(MakeStepHelpTest, SentHomeFromTheFlightItGoesToItsPlace)
     EXPECT_TRUE(node->getTouchEnabled());
 }
 
+// Each call restarts its own shake from the rest point; the other state's
+// shake gives way to it.
+TEST_F(MakeStepHelpTest, AShakeRestartsFromTheRestPoint)
+{
+    Node* bowl = Node::create();
+    layer->addChild(bowl);
+    bowl->setPosition(Vec2(300, 400));
+    const Vec2 rest(320, 430);
+    MakeStepHelp::restartShake(bowl, 1002, 1001, 11, 0.07f, rest);
+    EXPECT_EQ(bowl->getPosition(), rest);
+    ASSERT_NE(bowl->getActionByTag(1001), nullptr);
+    runFor(0.05f);
+    EXPECT_NE(bowl->getPosition(), rest);
+    MakeStepHelp::restartShake(bowl, 1002, 1001, 11, 0.07f, rest);
+    EXPECT_EQ(bowl->getPosition(), rest);
+    EXPECT_EQ(bowl->getNumberOfRunningActions(), 1u);
+
+    runFor(0.05f);
+    MakeStepHelp::restartShake(bowl, 1001, 1002, 15, 0.04f, rest);
+    EXPECT_EQ(bowl->getPosition(), rest);
+    EXPECT_EQ(bowl->getActionByTag(1001), nullptr);
+    ASSERT_NE(bowl->getActionByTag(1002), nullptr);
+    // Forever: still going after many cycles, and back at rest after each.
+    runFor(6 * 0.04f * 10);
+    EXPECT_NE(bowl->getActionByTag(1002), nullptr);
+    MakeStepHelp::restartShake(nullptr, 1, 2, 1, 1, rest);
+}
+
 }  // namespace
