@@ -267,8 +267,12 @@ void CaramelMakeBallScene::TouchBegan(Touch* touch, Event* event)
 {
     if (!touchActive || touchMode != 0 || !touch)
         return;
-    if (!getBallBox().containsPoint(touch->getLocation()))
-        return;
+    if (getBallBox().containsPoint(touch->getLocation()))
+        startWobble();
+}
+
+void CaramelMakeBallScene::startWobble()
+{
     Action* jelly = ActionHelper::createRollJelly();
     jelly->setTag(kRollJellyTag);
     ballNode->runAction(jelly);
@@ -281,11 +285,8 @@ void CaramelMakeBallScene::TouchMoved(Touch* touch, Event* event)
     if (!getBallBox().containsPoint(touch->getLocation()))
         return;
     ++rollCount;
-    if (!ballNode->getActionByTag(kRollJellyTag)) {
-        Action* jelly = ActionHelper::createRollJelly();
-        jelly->setTag(kRollJellyTag);
-        ballNode->runAction(jelly);
-    }
+    if (!ballNode->getActionByTag(kRollJellyTag))
+        startWobble();
     if (rollCount % kMovesPerFlourStep == 0 && flourSprite->getOpacity() > 0)
         flourSprite->setOpacity(static_cast<uint8_t>(flourSprite->getOpacity() - 1));
     if (rollCount % kMovesPerPicture != 0)

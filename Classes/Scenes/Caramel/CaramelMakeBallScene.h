@@ -78,6 +78,8 @@ protected:
     void _finishPress();
 
     void startRolling();
+    // The ball's endless wobble while it is rubbed.
+    void startWobble();
     void placeBall(const kiln::Vec2& place);
     // Balls put on the tray so far.
     int placedCount() const { return kBallCount - static_cast<int>(slotPositions.size()); }
