@@ -140,6 +140,9 @@ TEST_F(CaramelMeltStepTest, ThePanRollsInAndTheContainersFlyInAndAreTouchableTog
 
     runTo(0.48f);
     EXPECT_EQ(countEffect("sound/vo_add_ingredients.mp3"), 0);
+    // Only the pan's turn is eased: half way at half time.
+    runTo(0.5f);
+    EXPECT_NEAR(pan->getPositionX(), kPan.x - visibleSize.width / 2, 0.01f);
     runTo(0.52f);
     EXPECT_EQ(countEffect("sound/vo_add_ingredients.mp3"), 1);
     ASSERT_EQ(screen->getIngredients().size(), 3u);
@@ -263,6 +266,11 @@ TEST_P(CaramelMeltPourTest, APourFromTheDropToTheContainersEnd)
               kFolder + (row.index == 0   ? "butter_plate.png"
                          : row.index == 1 ? "brown_sugar1.png"
                                           : "golden_syrup1.png"));
+    // The pan's two pulses run together, as one.
+    runTo(dropped + row.out + 0.17f);
+    EXPECT_NEAR(screen->getPan()->getScale(), 1.05f, 0.01f);
+    runTo(dropped + row.out + 0.35f);
+    EXPECT_FLOAT_EQ(screen->getPan()->getScale(), 1.0f);
     if (row.index == CaramelMeltSugarScene::kButter) {
         runTo(dropped + 4.02f);
         EXPECT_EQ(inPan->getDescriptionPicture(), kFolder + "pan_butter1.png");
@@ -285,17 +293,21 @@ INSTANTIATE_TEST_SUITE_P(
                               "pour_vanilla"}));
 
 // Released with its action point over the pan but its place beside it, the
-// brown sugar flies back to its own z-order, shows its shadow and comes
-// back on.
+// brown sugar flies back to its own z-order, shows its shadow again and
+// comes back on.
 TEST_F(CaramelMeltStepTest, OnlyTheContainersPlaceOverThePanPours)
 {
     runTo(3.2f);
     DragNode* sugar = container(1);
     Node* shadow = sugar->getChildByName("shadow");
     ASSERT_NE(shadow, nullptr);
+    // A tap lifts it and hides its shadow until a later failed drop.
     grab(sugar);
+    lift();
     EXPECT_FALSE(shadow->isVisible());
     EXPECT_EQ(sugar->getLocalZOrder(), 20);
+    EXPECT_TRUE(sugar->getTouchEnabled());
+    grab(sugar);
     bring(sugar, Vec2(600, 500));
     ASSERT_TRUE(screen->getPan()->getBoundingBox().containsPoint(sugar->getWorldSpaceActionPoint()));
     lift();
