@@ -201,6 +201,12 @@ struct PourRow {
     const char* particle;
 };
 
+std::string pourName(const ::testing::TestParamInfo<PourRow>& info)
+{
+    static const char* names[] = {"butter", "brownSugar", "goldenSyrup"};
+    return names[info.param.index];
+}
+
 class CaramelMeltPourTest : public CaramelMeltStepTest, public ::testing::WithParamInterface<PourRow> {};
 
 // Each pour with its sound, its particle at the action point, its pan
@@ -209,8 +215,8 @@ class CaramelMeltPourTest : public CaramelMeltStepTest, public ::testing::WithPa
 TEST_P(CaramelMeltPourTest, APourFromTheDropToTheContainersEnd)
 {
     const PourRow& row = GetParam();
-    DragNode* node = container(row.index);
     runTo(3.2f);
+    DragNode* node = container(row.index);
     clearSounds();
     const float dropped = pour(row.index);
     EXPECT_EQ(screen->getPouringIndex(), row.index);
@@ -290,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PourRow{0, "add_buter.mp3", 3.5f, 4.5f, Vec2(50, 20), "pan_butter2.png", nullptr},
                       PourRow{1, "add_powder.mp3", 4.0f, 5.0f, Vec2(-40, 0), "pan_sugar.png", "pour_sugar"},
                       PourRow{2, "drop_vanilla.mp3", 4.5f, 5.5f, Vec2(-50, -50), "pan_golden_syrup.png",
-                              "pour_vanilla"}));
+                              "pour_vanilla"}),
+    pourName);
 
 // Released with its action point over the pan but its place beside it, the
 // brown sugar flies back to its own z-order, shows its shadow again and
