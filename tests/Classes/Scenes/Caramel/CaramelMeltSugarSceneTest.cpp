@@ -19,6 +19,7 @@
 #include "Scenes/Caramel/CaramelMixScene.h"
 #include "Scenes/Start/HomeScene.h"
 #include "Unit/MixPoint.h"
+#include "kiln/base/RefPtr.h"
 #include "kiln/node/Scene.h"
 #include "kiln/particle/ParticleSystem.h"
 #include "kiln/sprite/Sprite.h"
@@ -216,7 +217,9 @@ TEST_P(CaramelMeltPourTest, APourFromTheDropToTheContainersEnd)
 {
     const PourRow& row = GetParam();
     runTo(3.2f);
-    DragNode* node = container(row.index);
+    // Held here, so that its leaving the screen can be seen.
+    const RefPtr<DragNode> held(container(row.index));
+    DragNode* node = held.get();
     clearSounds();
     const float dropped = pour(row.index);
     EXPECT_EQ(screen->getPouringIndex(), row.index);
