@@ -65,8 +65,10 @@ Action* MakeStepHelp::flyIn(DragNode* node, const Vec2& target, int direction, f
     return ActionHelper::showBezier(
         node, target, direction, delay,
         [node, touchDelay, land]() {
-            if (touchDelay > 0)
+            if (touchDelay > 0) {
+                node->setTouchEnabled(false);
                 node->runAction(Sequence::create(DelayTime::create(touchDelay), CallFunc::create(land)));
+            }
             else
                 land();
         },

@@ -37,9 +37,11 @@ public:
     //
     // On landing, after a further `touchDelay` seconds (none when 0), its
     // touch is switched on only if `mayTouch` says so (no pour running, no
-    // tool picked; always when none is given), and then `landed` runs. Whether
-    // the node takes touches during its flight is the caller's: set it before
-    // or after this call.
+    // tool picked; always when none is given), and then `landed` runs. With a
+    // delay the touch goes off on landing and stays off through the wait, so
+    // nodes of one batch become touchable together. Whether the node takes
+    // touches during its flight is the caller's: set it before or after this
+    // call.
     //
     // Returns the flight, so that a drop during it can stop it alone.
     static kiln::Action* flyIn(DragNode* node, const kiln::Vec2& target, int direction, float delay,

@@ -86,12 +86,15 @@ TEST_F(MakeStepHelpTest, AFlyInSetsTheOriginAtOnceAndTouchOnlyWhenAllowed)
     for (const Case& c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.allowed);
         DragNode* node = addIngredient();
-        node->setTouchEnabled(false);
         int landed = 0;
         MakeStepHelp::flyIn(
             node, Vec2(200, 750), 3, 0.5f, 1.5f, [&c] { return c.allowed; }, [&landed] { ++landed; });
         EXPECT_EQ(node->getOrgPosition(), Vec2(200, 750));
-        runFor(0.5f + 0.65f + 0.05f);
+        // Touchable in its flight, if the caller leaves it so; off from the
+        // landing through the wait.
+        runFor(0.5f + 0.6f);
+        EXPECT_TRUE(node->getTouchEnabled());
+        runFor(0.1f);
         EXPECT_EQ(node->getPosition(), Vec2(200, 750));
         EXPECT_FALSE(node->getTouchEnabled());
         EXPECT_EQ(landed, 0);
