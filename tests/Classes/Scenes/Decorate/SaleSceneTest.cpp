@@ -34,6 +34,7 @@
 #include "kiln/node/Layer.h"
 #include "kiln/node/Scene.h"
 #include "kiln/particle/ParticleSystem.h"
+#include "kiln/platform/FileUtils.h"
 #include "kiln/platform/UserDefault.h"
 #include "kiln/sprite/Scale9Sprite.h"
 #include "kiln/sprite/Sprite.h"
@@ -393,6 +394,27 @@ TEST_F(SaleSceneTest, AServedGuestPaysThreeCoinsThatPersistAndTheNextGuestComes)
     EXPECT_EQ(screen()->getServedCount(), 2);
 }
 
+// A guest whose armature cannot be read is logged and takes no step; the
+// screen goes on without breaking: the plate is taken, nothing pays, and
+// back still leaves.
+TEST_F(SaleSceneTest, AGuestWithoutItsArmatureLeavesTheScreenUsable)
+{
+    std::filesystem::create_directories(writablePath() + "broken/boy1");
+    std::ofstream(writablePath() + "broken/boy1/boy1.ExportJson") << "{ not an armature";
+    FileUtils::getInstance()->setSearchPaths({writablePath() + "broken/", ""});
+    open();
+    waitForAWaitingGuest();
+    ASSERT_NE(guest(), nullptr);
+    EXPECT_EQ(guest()->getArmature(), nullptr);
+    EXPECT_EQ(countLogged("RoleModel: no armature \"boy1\""), 1);
+    dragPlateTo(600);
+    EXPECT_EQ(screen()->getServedCount(), 1);
+    runFor(2.0f);
+    EXPECT_TRUE(coins().empty());
+    backKey();
+    EXPECT_NE(running<CaramelDisplayScene>(), nullptr);
+}
+
 // ---------------------------------------------------------------- the photo
 
 TEST_F(SaleSceneTest, APhotoWithPermissionSavesTheRoomAndThePlateWithoutTheButtons)
@@ -592,7 +614,8 @@ TEST_F(SaleSceneTest, HomeAsksAndItsYesLeavesTheHomeScreenAlone)
 }
 
 // The back key closes an open dialog first; otherwise it pops the screen at
-// once and silently. The back button pops too, with its sound.
+// once and silently, and the manager lets go of its guest. The back button
+// pops too, with its sound; the next visit goes on with the guests' turn.
 TEST_F(SaleSceneTest, BackReturnsToTheScreenBelow)
 {
     open();
@@ -611,6 +634,8 @@ TEST_F(SaleSceneTest, BackReturnsToTheScreenBelow)
 
     director()->reset();
     open();
+    ASSERT_TRUE(runUntil([this] { return !guests().empty(); }, 1.0f));
+    EXPECT_EQ(SaleManager::getInstance()->getRoleIndex(), 2) << "the turn goes on from the last visit";
     clearSounds();
     // The menu button covers the back button's middle: its rim.
     tap(60, 757);
