@@ -39,17 +39,27 @@ Dialog* Dialog::create(Size size, void* userData, int type)
     return dialog;
 }
 
-Dialog* Dialog::showQuestion(kiln::Size size, const std::string& text)
+namespace {
+
+Dialog* showOnRunningScene(kiln::Size size, const std::string& text, int type)
 {
     kiln::Scene* running = kiln::Director::getInstance()->getRunningScene();
     if (!running)
         return nullptr;
-    Dialog* dialog = Dialog::create(size, nullptr, 2);
+    Dialog* dialog = Dialog::create(size, nullptr, type);
+    if (!dialog)
+        return nullptr;
     dialog->setContentText(text);
-    running->addChild(dialog, kPopupTag, kPopupTag);
+    running->addChild(dialog, Dialog::kPopupTag, Dialog::kPopupTag);
     dialog->setPosition(kiln::Director::getInstance()->getVisibleOrigin());
     return dialog;
 }
+
+}  // namespace
+
+Dialog* Dialog::showQuestion(kiln::Size size, const std::string& text) { return showOnRunningScene(size, text, 2); }
+
+Dialog* Dialog::showMessage(kiln::Size size, const std::string& text) { return showOnRunningScene(size, text, 1); }
 
 Dialog::~Dialog()
 {

@@ -33,6 +33,8 @@ public:
     // scene at z-order and tag 9999, at the visible origin. None when no
     // scene runs.
     static Dialog* showQuestion(kiln::Size size, const std::string& text);
+    // The same with one ok button: a message the player only acknowledges.
+    static Dialog* showMessage(kiln::Size size, const std::string& text);
     static constexpr int kPopupTag = 9999;
 
     bool init() override;

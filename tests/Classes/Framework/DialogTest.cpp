@@ -212,6 +212,50 @@ TEST_F(DialogTest, NewButtonsFromSetSelectBtnAreBothShown)
     EXPECT_EQ(countEffect("sound/popup_dismiss.mp3"), 1);
 }
 
+// The two ways screens ask: on the running scene at z-order and tag 9999,
+// at the visible origin, with the text; a question has yes and no, a
+// message only ok, whose tap calls the positive callback.
+TEST_F(DialogTest, QuestionsAndMessagesGoOnTheRunningSceneForTheBackKeyToFind)
+{
+    struct Case {
+        const char* what;
+        Dialog* (*show)(Size, const std::string&);
+        int type;
+        size_t buttons;
+    };
+    const Case cases[] = {
+        {"question", &Dialog::showQuestion, 2, 2},
+        {"message", &Dialog::showMessage, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialog* dialog = c.show(Size(604.8f, 432), "Your image has been saved to your Camera Roll!");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(openDialog(), dialog);
+        EXPECT_EQ(dialog->getParent(), scene);
+        EXPECT_EQ(dialog->getLocalZOrder(), 9999);
+        EXPECT_EQ(dialog->getPosition(), director()->getVisibleOrigin());
+        EXPECT_EQ(dialog->getDialogType(), c.type);
+        EXPECT_EQ(dialog->getDialogPanel()->getContentSize(), Size(604.8f, 432));
+        EXPECT_EQ(dialog->getContentLabel()->getString(), "Your image has been saved to your Camera Roll!");
+        ASSERT_EQ(dialog->getButtonMenu()->getChildrenCount(), c.buttons);
+        int answered = 0;
+        dialog->positiveCallback = [&](void*) { ++answered; };
+        stepFrames(1);
+        tapNode(button(dialog, Dialog::kPositiveMarker));
+        runFor(0.35f);
+        EXPECT_EQ(answered, 1);
+        EXPECT_EQ(openDialog(), nullptr);
+    }
+}
+
+TEST_F(DialogTest, NothingIsShownWithoutARunningScene)
+{
+    director()->reset();
+    EXPECT_EQ(Dialog::showMessage(Size(504, 360), "text"), nullptr);
+    EXPECT_EQ(Dialog::showQuestion(Size(504, 360), "text"), nullptr);
+}
+
 TEST_F(DialogTest, ADialogWhoseBuildingFailedCopesWithItsMissingParts)
 {
     BrokenDialog* dialog = BrokenDialog::make();
