@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../Scenes/Decorate/FoodTextures.h"
 #include "Depends/Extension/MyRenderTexture.h"
 #include "Scenes/Decorate/DecorateManager.h"
 #include "Scenes/Decorate/MakeEatLayer.h"
@@ -53,13 +54,6 @@ protected:
         std::vector<MyRenderTexture*> found =
             findNodes<MyRenderTexture>(result, [](const MyRenderTexture*) { return true; });
         return found.size() == 1 ? found[0] : nullptr;
-    }
-    static std::vector<uint8_t> pixelAt(const MyRenderTexture* texture, int x, int y)
-    {
-        std::vector<uint8_t> pixels;
-        texture->readPixels(pixels);
-        const size_t at = (static_cast<size_t>(y) * texture->getPixelsWide() + x) * 4;
-        return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
     }
     // Pixels of the texture that differ from the picture file: alpha
     // everywhere, colour where the picture is opaque (the texture holds
