@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -192,4 +193,84 @@ TEST_F(ProgramRunTest, PlaythroughReachesTheCaramelLine)
     EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/privacy"});
     for (const char* shot : {"home_title.png", "story_chat.png", "chooser.png", "caramel_first_screen.png"})
         EXPECT_TRUE(fs::exists(dir / "shots" / shot)) << shot;
+}
+
+// The committed classic scripts play the whole classic line headless, from
+// launch through the intro story into the decorating screen: every screen
+// in order, the mixture saved once, every looped sound stopped again, a
+// slow stir that never spoils the batch, and each making screen's finish.
+TEST_F(ProgramRunTest, ClassicScriptsPlayTheClassicLineToDecorating)
+{
+    struct Case {
+        const char* script;
+        std::vector<std::string> screens;  // from the flavour screen on
+        std::vector<std::string> loops;    // in the order they start
+    };
+    const Case cases[] = {
+        {"classic_vanilla.txt",
+         {"ClassicChooseScene", "ClassicMixScene", "ClassicRollScene", "ClassicBakeScene", "DecorateScene"},
+         {"sound/stir_spoon.mp3", "sound/roll_dough.mp3", "sound/baking.mp3"}},
+        {"classic_chips.txt",
+         {"ClassicChooseScene", "ClassicMixScene", "ClassicRollBallScene", "ClassicBakeScene", "DecorateScene"},
+         {"sound/stir_machine1.mp3", "sound/baking.mp3"}},
+    };
+    const fs::path scripts = fs::path(__FILE__).parent_path().parent_path().parent_path() / "desktop" / "scripts";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        const fs::path run = dir / c.script;
+        const fs::path trace = run / "trace.jsonl";
+        ASSERT_TRUE(fs::exists(scripts / c.script));
+        ASSERT_EQ(this->run("--headless --input '" + (scripts / c.script).string() + "' --trace '" +
+                            trace.string() + "' --writable '" + (run / "writable").string() + "' --shots '" +
+                            (run / "shots").string() + "'"),
+                  0)
+            << output();
+
+        std::vector<std::string> entered, loops, scriptFaults;
+        std::map<std::string, int> successes;  // by the screen running then
+        std::map<int, std::string> looping;    // effect id -> file, until stopped
+        int mixtures = 0, tryAgain = 0;
+        std::string running;
+        for (const nlohmann::json& e : readTrace(trace)) {
+            const std::string ev = e["ev"];
+            if (ev == "enter") {
+                running = e["screen"].is_string() ? e["screen"].get<std::string>() : "null";
+                entered.push_back(running);
+            } else if (ev == "file" && e["path"] == "mixture.png") {
+                ++mixtures;
+            } else if (ev == "effect") {
+                const std::string file = e["file"];
+                if (e["loop"] == true) {
+                    loops.push_back(file);
+                    looping[e["id"].get<int>()] = file;
+                }
+                if (file == "sound/success.mp3")
+                    ++successes[running];
+                if (file == "sound/vo_try_again.mp3")
+                    ++tryAgain;
+            } else if (ev == "stop_effect") {
+                if (e["id"].is_null())
+                    looping.clear();
+                else
+                    looping.erase(e["id"].get<int>());
+            } else if (ev == "log") {
+                // A skipped line or a tapnode that found nothing means the
+                // script no longer fits the game.
+                const std::string text = e["text"];
+                if (text.find("line skipped") != std::string::npos || text.find("nothing tapped") != std::string::npos)
+                    scriptFaults.push_back(text);
+            }
+        }
+        std::vector<std::string> expected = {"LoadingScene", "HomeScene", "AnimationScene"};
+        expected.insert(expected.end(), c.screens.begin(), c.screens.end());
+        EXPECT_EQ(entered, expected);
+        EXPECT_EQ(mixtures, 1);
+        EXPECT_EQ(loops, c.loops);
+        EXPECT_TRUE(looping.empty()) << "still looping: " << (looping.empty() ? "" : looping.begin()->second);
+        EXPECT_EQ(tryAgain, 0) << "the stir spoiled the batch";
+        const std::map<std::string, int> finishes = {{c.screens[1], 1}, {c.screens[2], 1}, {c.screens[3], 1}};
+        EXPECT_EQ(successes, finishes);
+        EXPECT_TRUE(scriptFaults.empty()) << scriptFaults.front();
+        EXPECT_TRUE(fs::exists(run / "shots" / "decorate.png"));
+    }
 }
