@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev libjpeg62-turbo-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
+  libpng-dev libdeflate-dev libjpeg62-turbo-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
   libtinyxml2-dev nlohmann-json3-dev libchipmunk-dev
   libsdl2-dev libsdl2-mixer-dev libpixman-1-dev
 )

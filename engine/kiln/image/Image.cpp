@@ -3,6 +3,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -14,6 +15,7 @@
 #include <jpeglib.h>
 
 #include "kiln/base/Log.h"
+#include "kiln/image/PngWriter.h"
 
 namespace kiln {
 namespace {
@@ -202,25 +204,21 @@ bool Image::saveToPNG(const std::string& fullPath, bool withAlpha) const
         log("Image: nothing to save to \"%s\"", fullPath.c_str());
         return false;
     }
-    std::vector<uint8_t> rgb;
-    const uint8_t* buffer = _pixels.data();
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(_width);
-    image.height = static_cast<png_uint_32>(_height);
-    image.format = PNG_FORMAT_RGBA;
-    if (!withAlpha) {
-        rgb.resize(static_cast<size_t>(_width) * _height * 3);
-        for (size_t i = 0, n = static_cast<size_t>(_width) * _height; i < n; ++i)
-            std::memcpy(&rgb[i * 3], &_pixels[i * 4], 3);
-        buffer = rgb.data();
-        image.format = PNG_FORMAT_RGB;
+    const std::vector<uint8_t> file = PngWriter::encode(_pixels.data(), _width, _height, withAlpha);
+    if (file.empty()) {
+        log("Image: cannot encode \"%s\"", fullPath.c_str());
+        return false;
     }
     // A name of our own beside the target, so the rename stays on one file system.
     const std::string temporary = fullPath + ".tmp" + std::to_string(static_cast<long>(getpid()));
-    if (!png_image_write_to_file(&image, temporary.c_str(), 0, buffer, 0, nullptr)) {
-        log("Image: cannot write \"%s\": %s", fullPath.c_str(), image.message);
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        log("Image: cannot write \"%s\": %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    if (std::fclose(out) != 0 || !written) {
+        log("Image: cannot write \"%s\"", fullPath.c_str());
         std::remove(temporary.c_str());
         return false;
     }

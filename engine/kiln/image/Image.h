@@ -39,8 +39,9 @@ public:
     // The pixel at column x, row y (row 0 at the top), as R, G, B, A bytes.
     const uint8_t* pixelAt(int x, int y) const { return _pixels.data() + (static_cast<size_t>(y) * _width + x) * 4; }
 
-    // Writes a PNG (RGBA, or RGB when withAlpha is false). The file is first
-    // written beside its final name and then renamed over it, so a failed or
+    // Writes a PNG (RGBA, or RGB when withAlpha is false) through PngWriter,
+    // fast enough for a snapshot during play. The file is first written
+    // beside its final name and then renamed over it, so a failed or
     // interrupted save never leaves half a picture behind.
     bool saveToPNG(const std::string& fullPath, bool withAlpha = true) const;
 
