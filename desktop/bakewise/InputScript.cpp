@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "kiln/base/Log.h"
+#include "kiln/platform/ReadLimits.h"
 
 namespace desktop {
 
@@ -85,7 +86,7 @@ long long InputScript::lastFrame() const { return _events.empty() ? 0 : _events.
 bool InputScript::load(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in || !kiln::ReadLimits::fileSizeAllowed(path, "input script")) {
         kiln::log("input script %s cannot be read", path.c_str());
         _events.clear();
         _badLines = 0;

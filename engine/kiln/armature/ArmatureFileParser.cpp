@@ -8,6 +8,7 @@
 
 #include "kiln/base/Log.h"
 #include "kiln/platform/FileUtils.h"
+#include "kiln/platform/ReadLimits.h"
 
 namespace kiln {
 namespace {
@@ -313,6 +314,11 @@ std::string ArmatureFileParser::folderOf(const std::string& path)
 
 std::shared_ptr<ArmatureData> ArmatureFileParser::parse(const std::string& text, const std::string& descriptionPath)
 {
+    if (ReadLimits::jsonNesting(text) > ReadLimits::kMaxNestingDepth) {
+        log("armature file %s: nests deeper than %d levels; refused", descriptionPath.c_str(),
+            ReadLimits::kMaxNestingDepth);
+        return nullptr;
+    }
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
         log("armature file %s: not readable JSON", descriptionPath.c_str());

@@ -16,11 +16,10 @@
 
 #include "kiln/base/Log.h"
 #include "kiln/image/PngWriter.h"
+#include "kiln/platform/ReadLimits.h"
 
 namespace kiln {
 namespace {
-
-constexpr size_t kMaxSide = 1 << 15;  // refuse absurd sizes from a broken header
 
 struct JpegErrorManager {
     jpeg_error_mgr base;
@@ -44,6 +43,11 @@ void jpegEmitMessage(j_common_ptr cinfo, int level)
         reinterpret_cast<JpegErrorManager*>(cinfo->err)->truncated = true;
 }
 
+uint32_t bigEndian32(const uint8_t* p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
 bool hasPrefix(const uint8_t* data, size_t length, const uint8_t* prefix, size_t n)
 {
     return length >= n && std::memcmp(data, prefix, n) == 0;
@@ -61,10 +65,16 @@ bool runJpegDecoder(jpeg_decompress_struct* cinfo, JpegErrorManager* err, const 
     jpeg_create_decompress(cinfo);
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(length));
     jpeg_read_header(cinfo, TRUE);
+    // Before jpeg_start_decompress, which allocates by the declared size.
+    if (!Image::isSizeAllowed(cinfo->image_width, cinfo->image_height)) {
+        log("JPEG decoding failed: the header declares %u x %u pixels, more than a picture may have",
+            cinfo->image_width, cinfo->image_height);
+        jpeg_destroy_decompress(cinfo);
+        return false;
+    }
     cinfo->out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(cinfo);
-    if (cinfo->output_width == 0 || cinfo->output_height == 0 || cinfo->output_width > kMaxSide ||
-        cinfo->output_height > kMaxSide || cinfo->output_components != 4) {
+    if (!Image::isSizeAllowed(cinfo->output_width, cinfo->output_height) || cinfo->output_components != 4) {
         log("JPEG decoding failed: unsupported size or layout");
         jpeg_destroy_decompress(cinfo);
         return false;
@@ -105,6 +115,10 @@ bool Image::initWithImageFile(const std::string& fullPath)
         log("Image: cannot open \"%s\"", fullPath.c_str());
         return false;
     }
+    if (!ReadLimits::fileSizeAllowed(fullPath, "Image")) {
+        reset();
+        return false;
+    }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!initWithImageData(bytes.data(), bytes.size())) {
         log("Image: cannot decode \"%s\"", fullPath.c_str());
@@ -137,8 +151,7 @@ bool Image::initWithImageData(const uint8_t* data, size_t length)
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height)
 {
     reset();
-    if (!rgba || width <= 0 || height <= 0 || static_cast<size_t>(width) > kMaxSide ||
-        static_cast<size_t>(height) > kMaxSide) {
+    if (!rgba || width <= 0 || height <= 0 || !isSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
         log("Image: bad raw data (%d x %d)", width, height);
         return false;
     }
@@ -151,6 +164,17 @@ bool Image::initWithRawData(const uint8_t* rgba, int width, int height)
 
 bool Image::decodePNG(const uint8_t* data, size_t length)
 {
+    // The size from the header chunk, which must come first, before libpng
+    // is given anything: what it allocates follows the declared size.
+    static const uint8_t headerChunk[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (length >= 24 && std::memcmp(data + 8, headerChunk, sizeof headerChunk) == 0) {
+        const uint32_t width = bigEndian32(data + 16), height = bigEndian32(data + 20);
+        if (!isSizeAllowed(width, height)) {
+            log("PNG decoding failed: the header declares %u x %u pixels, more than a picture may have", width,
+                height);
+            return false;
+        }
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -158,7 +182,7 @@ bool Image::decodePNG(const uint8_t* data, size_t length)
         log("PNG decoding failed: %s", image.message);
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    if (!isSizeAllowed(image.width, image.height)) {
         log("PNG decoding failed: unsupported size %u x %u", image.width, image.height);
         png_image_free(&image);
         return false;
