@@ -175,6 +175,19 @@ bool Image::decodePNG(const uint8_t* data, size_t length)
             return false;
         }
     }
+    // libpng allocates a chunk's declared length before it reads the chunk,
+    // so a few bytes claiming a huge chunk would cost that much memory: a
+    // chunk that runs past the end of the data is refused first.
+    for (size_t at = 8; at + 8 <= length;) {
+        const uint64_t chunkEnd = at + 12 + uint64_t{bigEndian32(data + at)};
+        if (chunkEnd > length) {
+            log("PNG decoding failed: a chunk at byte %zu runs past the end of the data", at);
+            return false;
+        }
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+            break;
+        at = static_cast<size_t>(chunkEnd);
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

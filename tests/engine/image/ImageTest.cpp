@@ -198,3 +198,23 @@ TEST_F(ImageTest, TextureFromImagePremultipliesAndKeepsRowOrder)
     EXPECT_TRUE(empty.initWithData(nullptr, 0, 0, true));
     EXPECT_TRUE(empty.isEmpty());
 }
+
+// libpng allocates a chunk's declared length before reading it: a 90-byte
+// file declaring a 1.2 GB chunk cost that much memory. Such a chunk is
+// refused from the bytes at hand.
+TEST_F(ImageTest, PngChunkRunningPastTheEndIsRefusedBeforeLibpngAllocatesIt)
+{
+    Image good;
+    ASSERT_TRUE(good.initWithRawData(kPixels.data(), 3, 2));
+    ASSERT_TRUE(good.saveToPNG(path("good.png")));
+    std::vector<uint8_t> png = readFile(path("good.png"));
+    const size_t afterHeader = 8 + 12 + 13;
+    const std::vector<uint8_t> hugeChunk = {0x47, 0x0d, 0x0a, 0x1a, 's', 'P', 'L', 'T', 0, 0, 0, 0};
+    png.insert(png.begin() + static_cast<long>(afterHeader), hugeChunk.begin(), hugeChunk.end());
+
+    Image image;
+    EXPECT_FALSE(image.initWithImageData(png.data(), png.size()));
+    EXPECT_TRUE(image.isEmpty());
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(std::string::npos, logged[0].find("a chunk at byte 33 runs past the end of the data"));
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace fuzz {
+
+// What every fuzz target shares: a quiet engine (its log and standard output
+// go nowhere, so a million bad inputs do not drown the fuzzer's own report),
+// a headless director for the readers that build nodes, and a scratch folder
+// for the readers that take a file, in memory when the machine has
+// /dev/shm.
+class FuzzEnvironment {
+public:
+    // Once, from LLVMFuzzerInitialize.
+    static void setUp();
+    // Writes the input to `name` in the scratch folder; its full path.
+    static std::string writeScratchFile(const std::string& name, const uint8_t* data, size_t size);
+    static const std::string& scratchFolder();
+    // After each input: the deferred-release pool drained, the picture,
+    // frame and armature caches emptied and the random streams seeded
+    // again, so every input runs as if it were the only one.
+    static void endInput();
+    // Stops the run with a message when an expectation of the target fails:
+    // libFuzzer reports the input as a crash.
+    [[noreturn]] static void fail(const char* what);
+};
+
+}  // namespace fuzz

@@ -1,0 +1,37 @@
+// The particle description reader: a parsed property list (the keys of
+// docs/particle-format.md, an embedded base64 and gzip'd picture included)
+// to the configured system, which then runs a second of frames, stops and
+// runs out.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzEnvironment.h"
+#include "kiln/particle/ParticleSystemQuad.h"
+#include "kiln/platform/PlistParser.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::FuzzEnvironment::setUp();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const kiln::ValueMap settings = kiln::PlistParser::parseValueMap(text, "particle/fuzz.plist");
+    if (kiln::ParticleSystemQuad* system = kiln::ParticleSystemQuad::create()) {
+        system->retain();
+        system->initWithDictionary(settings, "particle/", "particle/fuzz.plist");
+        for (int frame = 0; frame < 60; ++frame)
+            system->update(1.0f / 60);
+        system->stopSystem();
+        for (int frame = 0; frame < 30; ++frame)
+            system->update(1.0f / 60);
+        system->resetSystem();
+        system->update(1.0f / 60);
+        system->release();
+    }
+    fuzz::FuzzEnvironment::endInput();
+    return 0;
+}
