@@ -46,7 +46,13 @@ struct Reader {
             complain(where, std::string("\"") + key + "\" is not a number");
             return fallback;
         }
-        return static_cast<int>(it->get<double>());
+        // A number no int holds (a frame of 1e300) is as wrong as a word.
+        const double value = it->get<double>();
+        if (!(value > -2147483649.0 && value < 2147483648.0)) {
+            complain(where, std::string("\"") + key + "\" is out of range");
+            return fallback;
+        }
+        return static_cast<int>(value);
     }
 
     bool boolean(const json& obj, const char* key, bool fallback, const std::string& where) const
