@@ -13,6 +13,7 @@
 #include "kiln/base/Log.h"
 #include "kiln/base/Random.h"
 #include "kiln/director/Director.h"
+#include "kiln/node/Scene.h"
 #include "kiln/platform/FileUtils.h"
 #include "kiln/sprite/SpriteFrameCache.h"
 #include "kiln/texture/TextureCache.h"
@@ -24,6 +25,12 @@ std::string& folder()
 {
     static std::string path;
     return path;
+}
+
+kiln::Scene*& stageSlot()
+{
+    static kiln::Scene* scene = nullptr;
+    return scene;
 }
 
 std::string makeScratchFolder()
@@ -71,6 +78,18 @@ void FuzzEnvironment::setUp()
     files->setAssetRoot(folder());
     files->setWritablePath(folder());
     kiln::random::seedAll(1);
+    stageSlot() = kiln::Scene::create();
+    stageSlot()->retain();
+    director->runWithScene(stageSlot());
+    director->mainLoop();
+}
+
+kiln::Scene* FuzzEnvironment::stage() { return stageSlot(); }
+
+void FuzzEnvironment::runFrames(int frames)
+{
+    for (int i = 0; i < frames; ++i)
+        kiln::Director::getInstance()->mainLoop();
 }
 
 std::string FuzzEnvironment::writeScratchFile(const std::string& name, const uint8_t* data, size_t size)
@@ -89,6 +108,7 @@ const std::string& FuzzEnvironment::scratchFolder() { return folder(); }
 
 void FuzzEnvironment::endInput()
 {
+    stageSlot()->removeAllChildren();
     kiln::AutoreleasePool::getInstance()->drain();
     kiln::ArmatureDataManager::destroyInstance();
     kiln::SpriteFrameCache::getInstance()->removeSpriteFrames();

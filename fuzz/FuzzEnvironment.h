@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace kiln {
+class Scene;
+}
+
 namespace fuzz {
 
 // What every fuzz target shares: a quiet engine (its log and standard output
@@ -17,7 +21,11 @@ public:
     // Writes the input to `name` in the scratch folder; its full path.
     static std::string writeScratchFile(const std::string& name, const uint8_t* data, size_t size);
     static const std::string& scratchFolder();
-    // After each input: the deferred-release pool drained, the picture,
+    // The running scene, on which nodes run their updates and actions.
+    static kiln::Scene* stage();
+    // Frames of the director's loop (1/60 s each; nothing is drawn).
+    static void runFrames(int frames);
+    // After each input: the stage emptied, the deferred-release pool drained, the picture,
     // frame and armature caches emptied and the random streams seeded
     // again, so every input runs as if it were the only one.
     static void endInput();

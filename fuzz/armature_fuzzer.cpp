@@ -11,6 +11,7 @@
 #include "kiln/armature/ArmatureData.h"
 #include "kiln/armature/ArmatureDataManager.h"
 #include "kiln/armature/ArmatureFileParser.h"
+#include "kiln/node/Scene.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
@@ -27,13 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::string(reinterpret_cast<const char*>(data), size), path);
     if (store->addArmatureFileInfo(path) && parsed) {
         if (kiln::Armature* armature = kiln::Armature::create(parsed->name)) {
+            fuzz::FuzzEnvironment::stage()->addChild(armature);
             kiln::ArmatureAnimation* animation = armature->getAnimation();
             const int movements = static_cast<int>(parsed->movements.size());
-            for (int m = -1; m < movements && m < 4; ++m) {
-                animation->playWithIndex(m, m == 0 ? 5 : -1, m % 2);
-                for (int frame = 0; frame < 40; ++frame)
-                    armature->update(1.0f / 60);
-                armature->updateBoneTransforms();
+            animation->playWithIndex(-1);
+            animation->playWithIndex(movements);
+            // Each movement as the file says, then once and repeating, with
+            // and without blending from the pose before.
+            for (int m = 0; m < movements && m < 4; ++m) {
+                for (int loop : {-1, 0, 1}) {
+                    animation->playWithIndex(m, loop == 0 ? 5 : -1, loop);
+                    fuzz::FuzzEnvironment::runFrames(25);
+                    armature->updateBoneTransforms();
+                }
             }
             animation->stop();
             // The game forces displays of named bones.

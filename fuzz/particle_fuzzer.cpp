@@ -7,6 +7,7 @@
 #include <string>
 
 #include "FuzzEnvironment.h"
+#include "kiln/node/Scene.h"
 #include "kiln/particle/ParticleSystemQuad.h"
 #include "kiln/platform/PlistParser.h"
 
@@ -23,13 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (kiln::ParticleSystemQuad* system = kiln::ParticleSystemQuad::create()) {
         system->retain();
         system->initWithDictionary(settings, "particle/", "particle/fuzz.plist");
-        for (int frame = 0; frame < 60; ++frame)
-            system->update(1.0f / 60);
+        fuzz::FuzzEnvironment::stage()->addChild(system);
+        fuzz::FuzzEnvironment::runFrames(60);
         system->stopSystem();
-        for (int frame = 0; frame < 30; ++frame)
-            system->update(1.0f / 60);
+        fuzz::FuzzEnvironment::runFrames(30);
         system->resetSystem();
-        system->update(1.0f / 60);
+        fuzz::FuzzEnvironment::runFrames(2);
         system->release();
     }
     fuzz::FuzzEnvironment::endInput();
