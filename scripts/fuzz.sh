@@ -65,7 +65,7 @@ for name in $targets; do
 done
 wait || true
 
-failed=0
+failed=0 passed_count=0 failed_count=0
 printf '%-20s %12s %9s %8s %8s %7s  %s\n' target executions "exec/s" coverage features corpus crashes
 for name in $targets; do
   log="$build/logs/$name.log"
@@ -81,6 +81,9 @@ for name in $targets; do
   if [ "$status" != 0 ]; then
     crashes=1
     failed=1
+    failed_count=$((failed_count + 1))
+  else
+    passed_count=$((passed_count + 1))
   fi
   printf '%-20s %12s %9s %8s %8s %7s  %s\n' "$name" "${execs:-?}" "${rate:-?}" "${cov:-?}" "${ft:-?}" \
     "${corp:-?}" "$crashes"
@@ -90,4 +93,5 @@ for name in $targets; do
     echo "    whole output: $log"
   fi
 done
+echo "fuzz: $passed_count passed, $failed_count failed"
 exit "$failed"

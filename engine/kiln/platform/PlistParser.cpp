@@ -162,6 +162,8 @@ void escapeInto(std::string& out, const std::string& text)
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
+        // XML reads a bare carriage return as a line feed.
+        case '\r': out += "&#13;"; break;
         default: out += c; break;
         }
     }
