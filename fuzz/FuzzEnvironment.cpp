@@ -124,3 +124,10 @@ void FuzzEnvironment::fail(const char* what)
 }
 
 }  // namespace fuzz
+
+// libFuzzer calls it once before the first input, in every target.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::FuzzEnvironment::setUp();
+    return 0;
+}

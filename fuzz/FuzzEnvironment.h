@@ -16,7 +16,8 @@ namespace fuzz {
 // /dev/shm.
 class FuzzEnvironment {
 public:
-    // Once, from LLVMFuzzerInitialize.
+    // Once, from LLVMFuzzerInitialize (FuzzEnvironment.cpp defines it for
+    // every target).
     static void setUp();
     // Writes the input to `name` in the scratch folder; its full path.
     static std::string writeScratchFile(const std::string& name, const uint8_t* data, size_t size);

@@ -13,12 +13,6 @@
 #include "kiln/armature/ArmatureFileParser.h"
 #include "kiln/node/Scene.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::FuzzEnvironment::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = fuzz::FuzzEnvironment::writeScratchFile("model.ExportJson", data, size);

@@ -8,12 +8,6 @@
 #include "CommandLine.h"
 #include "FuzzEnvironment.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::FuzzEnvironment::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     std::vector<std::string> args;

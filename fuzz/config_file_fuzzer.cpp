@@ -8,12 +8,6 @@
 #include "Depends/Utils/ConfigManager.h"
 #include "FuzzEnvironment.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::FuzzEnvironment::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = fuzz::FuzzEnvironment::writeScratchFile("config.plist", data, size);

@@ -7,12 +7,6 @@
 #include "Depends/Utils/FoodData.h"
 #include "FuzzEnvironment.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::FuzzEnvironment::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);

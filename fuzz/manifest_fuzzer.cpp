@@ -7,12 +7,6 @@
 #include "FuzzEnvironment.h"
 #include "Manifest.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::FuzzEnvironment::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using assetgen::ManifestEntry;

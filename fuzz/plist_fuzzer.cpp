@@ -8,12 +8,6 @@
 #include "ValueChecks.h"
 #include "kiln/platform/PlistParser.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::FuzzEnvironment::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);

@@ -12,12 +12,6 @@
 #include "kiln/platform/UserDefault.h"
 #include "kiln/platform/ValueMap.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    fuzz::FuzzEnvironment::setUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using kiln::UserDefault;

@@ -33,7 +33,7 @@ fi
 CC=clang CXX=clang++ cmake -S "$root/fuzz" -B "$build" -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" -j "$jobs"
 
-targets="${BAKEWISE_FUZZ_TARGETS:-$(cd "$root/fuzz" && ls ./*_fuzzer.cpp | sed 's|^\./||; s|_fuzzer\.cpp$||')}"
+targets="${BAKEWISE_FUZZ_TARGETS:-$(find "$build" -maxdepth 1 -type f -perm -u+x -name 'fuzz_*' -printf '%f\n' | sed 's|^fuzz_||' | sort)}"
 mkdir -p "$build/logs" "$build/crashes"
 
 run_target() {

@@ -10,11 +10,10 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "EngineTest.h"
 #include "LogCapture.h"
 #include "TempDir.h"
+#include "../image/TestJpeg.h"
 #include "kiln/armature/ArmatureFileParser.h"
 #include "kiln/image/Image.h"
 #include "kiln/layout/LayoutReader.h"
@@ -53,32 +52,11 @@ std::vector<uint8_t> pngHeaderOnly(uint32_t w, uint32_t h)
     return png;
 }
 
-// A small JPEG made by libjpeg whose frame header is then made to declare
-// w x h (the scan data stays that of 16 x 16).
+// A small JPEG whose frame header is then made to declare w x h (the scan
+// data stays that of 16 x 16).
 std::vector<uint8_t> jpegDeclaring(uint16_t w, uint16_t h)
 {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = 16;
-    cinfo.image_height = 16;
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(16 * 3, 128);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&cinfo, &p, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<uint8_t> bytes(out, out + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(out);
+    std::vector<uint8_t> bytes = imagetest::makeJpeg(16, 16, 128, 128, 128);
     for (size_t i = 2; i + 9 < bytes.size(); ++i)
         if (bytes[i] == 0xff && bytes[i + 1] == 0xc0) {  // baseline frame header
             bytes[i + 5] = static_cast<uint8_t>(h >> 8);
