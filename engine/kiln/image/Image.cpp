@@ -151,7 +151,8 @@ bool Image::initWithImageData(const uint8_t* data, size_t length)
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height)
 {
     reset();
-    if (!rgba || width <= 0 || height <= 0 || !isSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
+    if (!rgba || width <= 0 || height <= 0 ||
+        !isSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
         log("Image: bad raw data (%d x %d)", width, height);
         return false;
     }

@@ -17,8 +17,8 @@ namespace kiln {
 // under the asset root ("res/" is <asset root>/res/); "" stands for the
 // asset root itself. An absolute name is taken as it is.
 //
-// Reads that fail (missing or unreadable files, and files larger than
-// ReadLimits::kMaxFileBytes) are logged and give an empty result. Writes are atomic: the content goes to a temporary file in the
+// Reads that fail (missing or unreadable files) are logged and give an empty
+// result. Writes are atomic: the content goes to a temporary file in the
 // same folder, is synced, and then renamed over the target, so a reader (or
 // the next launch after a crash) sees either the old file or the new one.
 //
