@@ -37,8 +37,8 @@ public:
 
     // `source` names the text in log lines. True when every line was good.
     bool parse(const std::string& text, const std::string& source = "input");
-    // False (and logged) when the file cannot be read or is larger than
-    // kiln::ReadLimits::kMaxFileBytes; wrong lines are skipped, not an error.
+    // False (and logged) when the file cannot be read; wrong lines are
+    // skipped, not an error.
     bool load(const std::string& path);
 
     // In dispatch order: by frame, then in file order.
