@@ -69,6 +69,7 @@ failed=0 passed_count=0 failed_count=0
 printf '%-20s %12s %9s %8s %8s %7s  %s\n' target executions "exec/s" coverage features corpus crashes
 for name in $targets; do
   log="$build/logs/$name.log"
+  [ -f "$log" ] || : >"$log"
   status="$(cat "$build/logs/$name.status" 2>/dev/null || echo 1)"
   execs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   rate="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
