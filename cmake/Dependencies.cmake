@@ -7,6 +7,8 @@ find_package(JPEG REQUIRED)
 find_package(Freetype REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+# Deflates the PNG files the game writes (kiln::PngWriter).
+pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 find_library(CHIPMUNK_LIB chipmunk REQUIRED)

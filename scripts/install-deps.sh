@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
+# clang and its runtime libraries build the fuzz targets (libFuzzer); llvm
+# brings llvm-symbolizer for their reports.
 set -euo pipefail
 pkgs=(
   build-essential cmake pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpng-dev libjpeg62-turbo-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
+  libpng-dev libdeflate-dev libjpeg62-turbo-dev zlib1g-dev libfreetype-dev fonts-dejavu-core
   libtinyxml2-dev nlohmann-json3-dev libchipmunk-dev
   libsdl2-dev libsdl2-mixer-dev libpixman-1-dev
+  clang libclang-rt-dev llvm
 )
 if [ "${BAKEWISE_WITH_XVFB:-0}" = 1 ]; then pkgs+=(xvfb); fi
 missing=()

@@ -11,6 +11,7 @@
 
 #include "GameTime.h"
 #include "kiln/base/Log.h"
+#include "kiln/platform/ReadLimits.h"
 
 namespace desktop {
 
@@ -153,7 +154,7 @@ bool InputScript::load(const std::string& path)
         return false;
     }
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (!in || !kiln::ReadLimits::fileSizeAllowed(path, "input script")) {
         kiln::log("input script %s cannot be read", path.c_str());
         return false;
     }

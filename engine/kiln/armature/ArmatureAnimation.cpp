@@ -162,8 +162,18 @@ void ArmatureAnimation::update(float dt)
     if (to < duration - kFrameTolerance) {
         queueFrameEvents(from, to);
     } else if (_loop) {
-        // Round the end, as often as a large step needs.
+        // Round the end, as often as a large step needs, but report at most
+        // kMaxRoundsPerUpdate rounds: a file's speed or frame rate can ask
+        // for more rounds a frame than memory holds (or than subtracting the
+        // duration can ever count down).
+        int rounds = 0;
         while (to >= duration - kFrameTolerance) {
+            if (++rounds > kMaxRoundsPerUpdate) {
+                to = snap(std::fmod(to, duration));
+                if (to >= duration - kFrameTolerance)
+                    to = 0;
+                break;
+            }
             queueFrameEvents(from, duration - 1);
             _pending.push_back({false, MovementEventType::LOOP_COMPLETE, _movement->name, 0});
             to = snap(to - duration);

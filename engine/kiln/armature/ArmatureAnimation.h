@@ -21,7 +21,9 @@ class Armature;
 // gotoAndPlay) takes its first step in the engine frame after the call, and
 // shows its frame 0 at once. A movement of D frames played once reaches its
 // last frame D - 1 and reports COMPLETE D frames after it began; played on
-// repeat it reports LOOP_COMPLETE and comes back to frame 0 every D frames.
+// repeat it reports LOOP_COMPLETE and comes back to frame 0 every D frames;
+// a step that runs round more than kMaxRoundsPerUpdate times in one update
+// reports that many rounds and lands where the whole step would have.
 //
 // Events (movement START, COMPLETE, LOOP_COMPLETE, and the movements' frame
 // events) are handed to the callbacks from the armature's update, after the
@@ -31,6 +33,8 @@ class ArmatureAnimation {
 public:
     using MovementCallback = std::function<void(Armature*, MovementEventType, const std::string& movement)>;
     using FrameEventCallback = std::function<void(Armature*, const std::string& event, int frame)>;
+
+    static constexpr int kMaxRoundsPerUpdate = 64;
 
     explicit ArmatureAnimation(Armature* armature);
     ArmatureAnimation(const ArmatureAnimation&) = delete;

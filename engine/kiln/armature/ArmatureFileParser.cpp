@@ -8,6 +8,7 @@
 
 #include "kiln/base/Log.h"
 #include "kiln/platform/FileUtils.h"
+#include "kiln/platform/ReadLimits.h"
 
 namespace kiln {
 namespace {
@@ -45,7 +46,13 @@ struct Reader {
             complain(where, std::string("\"") + key + "\" is not a number");
             return fallback;
         }
-        return static_cast<int>(it->get<double>());
+        // A number no int holds (a frame of 1e300) is as wrong as a word.
+        const double value = it->get<double>();
+        if (!(value > -2147483649.0 && value < 2147483648.0)) {
+            complain(where, std::string("\"") + key + "\" is out of range");
+            return fallback;
+        }
+        return static_cast<int>(value);
     }
 
     bool boolean(const json& obj, const char* key, bool fallback, const std::string& where) const
@@ -313,6 +320,11 @@ std::string ArmatureFileParser::folderOf(const std::string& path)
 
 std::shared_ptr<ArmatureData> ArmatureFileParser::parse(const std::string& text, const std::string& descriptionPath)
 {
+    if (ReadLimits::jsonNesting(text) > ReadLimits::kMaxNestingDepth) {
+        log("armature file %s: nests deeper than %d levels; refused", descriptionPath.c_str(),
+            ReadLimits::kMaxNestingDepth);
+        return nullptr;
+    }
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) {
         log("armature file %s: not readable JSON", descriptionPath.c_str());

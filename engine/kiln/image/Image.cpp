@@ -3,6 +3,7 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -14,11 +15,11 @@
 #include <jpeglib.h>
 
 #include "kiln/base/Log.h"
+#include "kiln/image/PngWriter.h"
+#include "kiln/platform/ReadLimits.h"
 
 namespace kiln {
 namespace {
-
-constexpr size_t kMaxSide = 1 << 15;  // refuse absurd sizes from a broken header
 
 struct JpegErrorManager {
     jpeg_error_mgr base;
@@ -42,6 +43,11 @@ void jpegEmitMessage(j_common_ptr cinfo, int level)
         reinterpret_cast<JpegErrorManager*>(cinfo->err)->truncated = true;
 }
 
+uint32_t bigEndian32(const uint8_t* p)
+{
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+}
+
 bool hasPrefix(const uint8_t* data, size_t length, const uint8_t* prefix, size_t n)
 {
     return length >= n && std::memcmp(data, prefix, n) == 0;
@@ -59,10 +65,16 @@ bool runJpegDecoder(jpeg_decompress_struct* cinfo, JpegErrorManager* err, const 
     jpeg_create_decompress(cinfo);
     jpeg_mem_src(cinfo, data, static_cast<unsigned long>(length));
     jpeg_read_header(cinfo, TRUE);
+    // Before jpeg_start_decompress, which allocates by the declared size.
+    if (!Image::isSizeAllowed(cinfo->image_width, cinfo->image_height)) {
+        log("JPEG decoding failed: the header declares %u x %u pixels, more than a picture may have",
+            cinfo->image_width, cinfo->image_height);
+        jpeg_destroy_decompress(cinfo);
+        return false;
+    }
     cinfo->out_color_space = JCS_EXT_RGBA;
     jpeg_start_decompress(cinfo);
-    if (cinfo->output_width == 0 || cinfo->output_height == 0 || cinfo->output_width > kMaxSide ||
-        cinfo->output_height > kMaxSide || cinfo->output_components != 4) {
+    if (!Image::isSizeAllowed(cinfo->output_width, cinfo->output_height) || cinfo->output_components != 4) {
         log("JPEG decoding failed: unsupported size or layout");
         jpeg_destroy_decompress(cinfo);
         return false;
@@ -103,6 +115,10 @@ bool Image::initWithImageFile(const std::string& fullPath)
         log("Image: cannot open \"%s\"", fullPath.c_str());
         return false;
     }
+    if (!ReadLimits::fileSizeAllowed(fullPath, "Image")) {
+        reset();
+        return false;
+    }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!initWithImageData(bytes.data(), bytes.size())) {
         log("Image: cannot decode \"%s\"", fullPath.c_str());
@@ -135,8 +151,8 @@ bool Image::initWithImageData(const uint8_t* data, size_t length)
 bool Image::initWithRawData(const uint8_t* rgba, int width, int height)
 {
     reset();
-    if (!rgba || width <= 0 || height <= 0 || static_cast<size_t>(width) > kMaxSide ||
-        static_cast<size_t>(height) > kMaxSide) {
+    if (!rgba || width <= 0 || height <= 0 ||
+        !isSizeAllowed(static_cast<uint64_t>(width), static_cast<uint64_t>(height))) {
         log("Image: bad raw data (%d x %d)", width, height);
         return false;
     }
@@ -149,6 +165,30 @@ bool Image::initWithRawData(const uint8_t* rgba, int width, int height)
 
 bool Image::decodePNG(const uint8_t* data, size_t length)
 {
+    // The size from the header chunk, which must come first, before libpng
+    // is given anything: what it allocates follows the declared size.
+    static const uint8_t headerChunk[] = {0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (length >= 24 && std::memcmp(data + 8, headerChunk, sizeof headerChunk) == 0) {
+        const uint32_t width = bigEndian32(data + 16), height = bigEndian32(data + 20);
+        if (!isSizeAllowed(width, height)) {
+            log("PNG decoding failed: the header declares %u x %u pixels, more than a picture may have", width,
+                height);
+            return false;
+        }
+    }
+    // libpng allocates a chunk's declared length before it reads the chunk,
+    // so a few bytes claiming a huge chunk would cost that much memory: a
+    // chunk that runs past the end of the data is refused first.
+    for (size_t at = 8; at + 8 <= length;) {
+        const uint64_t chunkEnd = at + 12 + uint64_t{bigEndian32(data + at)};
+        if (chunkEnd > length) {
+            log("PNG decoding failed: a chunk at byte %zu runs past the end of the data", at);
+            return false;
+        }
+        if (std::memcmp(data + at + 4, "IEND", 4) == 0)
+            break;
+        at = static_cast<size_t>(chunkEnd);
+    }
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
@@ -156,7 +196,7 @@ bool Image::decodePNG(const uint8_t* data, size_t length)
         log("PNG decoding failed: %s", image.message);
         return false;
     }
-    if (image.width == 0 || image.height == 0 || image.width > kMaxSide || image.height > kMaxSide) {
+    if (!isSizeAllowed(image.width, image.height)) {
         log("PNG decoding failed: unsupported size %u x %u", image.width, image.height);
         png_image_free(&image);
         return false;
@@ -202,25 +242,21 @@ bool Image::saveToPNG(const std::string& fullPath, bool withAlpha) const
         log("Image: nothing to save to \"%s\"", fullPath.c_str());
         return false;
     }
-    std::vector<uint8_t> rgb;
-    const uint8_t* buffer = _pixels.data();
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(_width);
-    image.height = static_cast<png_uint_32>(_height);
-    image.format = PNG_FORMAT_RGBA;
-    if (!withAlpha) {
-        rgb.resize(static_cast<size_t>(_width) * _height * 3);
-        for (size_t i = 0, n = static_cast<size_t>(_width) * _height; i < n; ++i)
-            std::memcpy(&rgb[i * 3], &_pixels[i * 4], 3);
-        buffer = rgb.data();
-        image.format = PNG_FORMAT_RGB;
+    const std::vector<uint8_t> file = PngWriter::encode(_pixels.data(), _width, _height, withAlpha);
+    if (file.empty()) {
+        log("Image: cannot encode \"%s\"", fullPath.c_str());
+        return false;
     }
     // A name of our own beside the target, so the rename stays on one file system.
     const std::string temporary = fullPath + ".tmp" + std::to_string(static_cast<long>(getpid()));
-    if (!png_image_write_to_file(&image, temporary.c_str(), 0, buffer, 0, nullptr)) {
-        log("Image: cannot write \"%s\": %s", fullPath.c_str(), image.message);
+    std::FILE* out = std::fopen(temporary.c_str(), "wb");
+    if (!out) {
+        log("Image: cannot write \"%s\": %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();
+    if (std::fclose(out) != 0 || !written) {
+        log("Image: cannot write \"%s\"", fullPath.c_str());
         std::remove(temporary.c_str());
         return false;
     }

@@ -19,9 +19,21 @@ namespace kiln {
 // broken file; the image is then empty (0 x 0).
 class Image : public Ref {
 public:
+    // Pictures larger than these are refused from their header alone, before
+    // anything is allocated for their pixels: more than 8192 pixels on a
+    // side, or more than 32 Mi pixels (a 128 MiB RGBA buffer) in all. The
+    // game's full-screen backgrounds are 640 x 960.
+    static constexpr uint32_t kMaxSide = 8192;
+    static constexpr uint64_t kMaxPixels = uint64_t{1} << 25;
+    static bool isSizeAllowed(uint64_t width, uint64_t height)
+    {
+        return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide && width * height <= kMaxPixels;
+    }
+
     Image() = default;
 
-    // PNG or JPEG, told apart by their signature.
+    // PNG or JPEG, told apart by their signature. A file larger than
+    // ReadLimits::kMaxFileBytes is refused unread.
     bool initWithImageFile(const std::string& fullPath);
     bool initWithImageData(const uint8_t* data, size_t length);
     // Copies width * height * 4 bytes of straight RGBA, row 0 at the top.
@@ -39,8 +51,9 @@ public:
     // The pixel at column x, row y (row 0 at the top), as R, G, B, A bytes.
     const uint8_t* pixelAt(int x, int y) const { return _pixels.data() + (static_cast<size_t>(y) * _width + x) * 4; }
 
-    // Writes a PNG (RGBA, or RGB when withAlpha is false). The file is first
-    // written beside its final name and then renamed over it, so a failed or
+    // Writes a PNG (RGBA, or RGB when withAlpha is false) through PngWriter,
+    // fast enough for a snapshot during play. The file is first written
+    // beside its final name and then renamed over it, so a failed or
     // interrupted save never leaves half a picture behind.
     bool saveToPNG(const std::string& fullPath, bool withAlpha = true) const;
 

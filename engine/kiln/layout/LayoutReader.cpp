@@ -7,6 +7,7 @@
 #include "kiln/base/Log.h"
 #include "kiln/node/Node.h"
 #include "kiln/platform/FileUtils.h"
+#include "kiln/platform/ReadLimits.h"
 #include "kiln/sprite/Scale9Sprite.h"
 #include "kiln/sprite/Sprite.h"
 #include "kiln/sprite/SpriteFrameCache.h"
@@ -298,6 +299,12 @@ Node* LayoutReader::loadScene(const std::string& file)
 
 Node* LayoutReader::loadSceneFromString(const std::string& text, const std::string& source)
 {
+    // The tree is built by recursion: a document nesting too deep is refused
+    // before it is parsed.
+    if (ReadLimits::jsonNesting(text) > ReadLimits::kMaxNestingDepth) {
+        log("layout %s: nests deeper than %d levels; refused", source.c_str(), ReadLimits::kMaxNestingDepth);
+        return nullptr;
+    }
     json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         log("layout %s: not readable JSON", source.c_str());

@@ -272,8 +272,14 @@ void ParticleSystem::update(float dt)
         if (_config.emissionRate > 0) {
             const double interval = 1.0 / _config.emissionRate;
             _emitCounter += dt;
-            while (_particles.size() < static_cast<size_t>(_config.maxParticles) && _emitCounter >= interval) {
+            // At most a pool's worth of births a frame: births whose drawn
+            // life is 0 leave the pool as it was, and a huge rate (a file's
+            // 1e12, or infinity) would otherwise try them without end.
+            int births = 0;
+            while (_particles.size() < static_cast<size_t>(_config.maxParticles) && _emitCounter >= interval &&
+                   births < _config.maxParticles) {
                 emit();
+                ++births;
                 _emitCounter -= interval;
             }
             // A full pool does not save up births for later.

@@ -15,6 +15,7 @@
 
 #include "kiln/base/Log.h"
 #include "kiln/platform/PlistParser.h"
+#include "kiln/platform/ReadLimits.h"
 
 namespace kiln {
 namespace {
@@ -238,11 +239,17 @@ bool FileUtils::readFile(const std::string& filename, std::string& out) const
         log("FileUtils: cannot open %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
+    if (!ReadLimits::fileSizeAllowed(fileno(file), path, "FileUtils")) {
+        std::fclose(file);
+        return false;
+    }
     char buffer[64 * 1024];
     size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+    // The limit holds for what is read too: a file that grows meanwhile, or
+    // one whose size stat cannot tell (a device, a pipe), stops there.
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0 && out.size() <= ReadLimits::kMaxFileBytes)
         out.append(buffer, n);
-    bool failed = std::ferror(file) != 0;
+    bool failed = std::ferror(file) != 0 || out.size() > ReadLimits::kMaxFileBytes;
     std::fclose(file);
     if (failed) {
         log("FileUtils: error while reading %s", path.c_str());

@@ -8,12 +8,14 @@
 #include <limits>
 
 #include "kiln/base/Log.h"
+#include "kiln/platform/ReadLimits.h"
 
 namespace kiln {
 namespace {
 
-// Deeper documents are refused rather than risking the stack.
-constexpr int kMaxDepth = 200;
+// The text is measured before it is parsed (ReadLimits::xmlNesting), so this
+// only guards the reader's own recursion. The root sits inside <plist>.
+constexpr int kMaxDepth = ReadLimits::kMaxNestingDepth;
 
 std::string trimmed(const char* text)
 {
@@ -160,6 +162,8 @@ void escapeInto(std::string& out, const std::string& text)
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
+        // XML reads a bare carriage return as a line feed.
+        case '\r': out += "&#13;"; break;
         default: out += c; break;
         }
     }
@@ -212,6 +216,11 @@ void writeValue(std::string& out, const Value& value, int depth)
 
 Value PlistParser::parse(const std::string& xml, const std::string& source)
 {
+    // Refused before the XML parser recurses into it.
+    if (ReadLimits::xmlNesting(xml) > ReadLimits::kMaxNestingDepth) {
+        log("PlistParser: %s nests deeper than %d levels; refused", source.c_str(), ReadLimits::kMaxNestingDepth);
+        return Value();
+    }
     tinyxml2::XMLDocument doc(true, tinyxml2::PRESERVE_WHITESPACE);
     if (doc.Parse(xml.data(), xml.size()) != tinyxml2::XML_SUCCESS) {
         log("PlistParser: %s is not readable XML: %s", source.c_str(), doc.ErrorStr());

@@ -16,7 +16,9 @@ namespace kiln {
 // Integers that do not fit an int become doubles. Anything unreadable
 // (broken XML, a root that is not a property list, a key without a value)
 // is logged, and the broken part is left out: a broken document gives an
-// empty result.
+// empty result. A document nesting deeper than ReadLimits::kMaxNestingDepth
+// elements is refused whole, before it is parsed. (Debian's tinyxml2 9 itself
+// stops at 100 levels of elements, which no property list of ours nears.)
 class PlistParser {
 public:
     // The root object of a property-list document; none when unreadable.

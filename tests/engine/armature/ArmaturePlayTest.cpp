@@ -239,3 +239,36 @@ TEST_F(ArmatureTest, CallbacksMayPlayAndRemove)
     EXPECT_EQ(seen, (std::vector<std::string>{"wave:other", "wave:done", "hold:other", "hold:done"}));
     EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
+
+// A looping movement whose file asks for a huge speed used to report one
+// LOOP_COMPLETE per round in a single update: millions of events, or a loop
+// that never ended once subtracting the duration no longer changed the
+// position. At most kMaxRoundsPerUpdate rounds are reported, and the
+// movement goes on from inside its frames.
+TEST_F(ArmatureTest, AHugeSpeedReportsABoundedNumberOfRoundsAFrame)
+{
+    const std::string text = R"({"armature": "spinner", "bones": [{"name": "b"}],
+      "movements": [{"name": "spin", "duration": 2, "loop": true, "speed": SPEED,
+                     "bones": {"b": [{"frame": 0, "x": 0}, {"frame": 1, "x": 1}]}}]})";
+    for (const char* speed : {"1e6", "3e38"}) {
+        SCOPED_TRACE(speed);
+        kiln::ArmatureDataManager::destroyInstance();
+        std::string description = text;
+        description.replace(description.find("SPEED"), 5, speed);
+        ASSERT_TRUE(kiln::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+            writeDescription(std::string("spinner") + speed + ".json", description)));
+        Armature* a = Armature::create("spinner");
+        ASSERT_NE(a, nullptr);
+        scene->addChild(a);
+        events.clear();
+        record(a);
+        a->getAnimation()->play("spin");
+        stepFrames(3);
+        // One update a frame, each with as many rounds as it may report.
+        EXPECT_EQ(countEvents(MovementEventType::LOOP_COMPLETE), 3u * kiln::ArmatureAnimation::kMaxRoundsPerUpdate);
+        EXPECT_TRUE(a->getAnimation()->isPlaying());
+        const int frame = a->getAnimation()->getCurrentFrameIndex();
+        EXPECT_TRUE(frame == 0 || frame == 1) << frame;
+        a->removeFromParent();
+    }
+}

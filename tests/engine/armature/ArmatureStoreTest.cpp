@@ -129,3 +129,35 @@ TEST_F(ArmatureTest, FaultyPartsAreLeftOut)
     stepFrames(12);
     EXPECT_EQ(a->getBone("a")->getDisplayIndex(), -1);
 }
+
+// Whole-number fields beyond an int were converted with undefined results
+// (a z of 1e300 became the lowest z there is); they are logged and take
+// their default like any other wrong value.
+TEST_F(ArmatureTest, NumbersNoIntHoldsAreLoggedAndGiveTheDefault)
+{
+    platformtest::LogCapture logs;
+    const char* text = R"({
+      "armature": "huge",
+      "bones": [{"name": "a", "z": 1e300, "displays": [{"frame": "a.png"}], "display": -3e12}],
+      "movements": [
+        {"name": "long", "duration": 1e300},
+        {"name": "m", "duration": 10, "blend": 5e20,
+         "bones": {"a": [{"frame": 0, "x": 2}, {"frame": 1e19, "x": 9}]},
+         "events": [{"frame": -1e300, "name": "never"}]}
+      ]
+    })";
+    ASSERT_TRUE(ArmatureDataManager::getInstance()->addArmatureFileInfo(writeDescription("huge.json", text)));
+    for (const char* expected : {"\"z\" is out of range", "\"display\" is out of range", "\"duration\" is out of range",
+                                 "\"blend\" is out of range", "\"frame\" is out of range"})
+        EXPECT_TRUE(logs.contains(expected)) << expected;
+
+    Armature* a = Armature::create("huge");
+    ASSERT_NE(a, nullptr);
+    scene->addChild(a);
+    EXPECT_EQ(a->getBone("a")->getLocalZOrder(), 0);
+    EXPECT_EQ(a->getBone("a")->getDisplayIndex(), 0);
+    // "long" has no usable duration; "m" keeps its good keyframe.
+    EXPECT_EQ(a->getAnimation()->getMovementCount(), 1u);
+    a->getAnimation()->play("m");
+    EXPECT_NEAR(a->getBone("a")->getWorldInfo().x, 2, 1e-3);
+}

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
+#include "TestJpeg.h"
 #include "kiln/base/Log.h"
 #include "kiln/image/Image.h"
 #include "kiln/image/Texture2D.h"
 
 using namespace kiln;
+using imagetest::makeJpeg;
 namespace fs = std::filesystem;
 
 namespace {
@@ -52,40 +52,6 @@ protected:
     fs::path dir;
     std::vector<std::string> logged;
 };
-
-// An RGB JPEG of one colour, made with libjpeg itself.
-std::vector<uint8_t> makeJpeg(int w, int h, uint8_t r, uint8_t g, uint8_t b)
-{
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr err;
-    cinfo.err = jpeg_std_error(&err);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &out, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(w);
-    cinfo.image_height = static_cast<JDIMENSION>(h);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 100, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-    for (int x = 0; x < w; ++x) {
-        row[x * 3] = r;
-        row[x * 3 + 1] = g;
-        row[x * 3 + 2] = b;
-    }
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW p = row.data();
-        jpeg_write_scanlines(&cinfo, &p, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<uint8_t> bytes(out, out + size);
-    jpeg_destroy_compress(&cinfo);
-    free(out);
-    return bytes;
-}
 
 const std::vector<uint8_t> kPixels = {
     255, 0,   0,   255, 0,  255, 0,  128, 0,   0,   255, 0,   // top row
@@ -197,4 +163,24 @@ TEST_F(ImageTest, TextureFromImagePremultipliesAndKeepsRowOrder)
     Texture2D empty;
     EXPECT_TRUE(empty.initWithData(nullptr, 0, 0, true));
     EXPECT_TRUE(empty.isEmpty());
+}
+
+// libpng allocates a chunk's declared length before reading it: a 90-byte
+// file declaring a 1.2 GB chunk cost that much memory. Such a chunk is
+// refused from the bytes at hand.
+TEST_F(ImageTest, PngChunkRunningPastTheEndIsRefusedBeforeLibpngAllocatesIt)
+{
+    Image good;
+    ASSERT_TRUE(good.initWithRawData(kPixels.data(), 3, 2));
+    ASSERT_TRUE(good.saveToPNG(path("good.png")));
+    std::vector<uint8_t> png = readFile(path("good.png"));
+    const size_t afterHeader = 8 + 12 + 13;
+    const std::vector<uint8_t> hugeChunk = {0x47, 0x0d, 0x0a, 0x1a, 's', 'P', 'L', 'T', 0, 0, 0, 0};
+    png.insert(png.begin() + static_cast<long>(afterHeader), hugeChunk.begin(), hugeChunk.end());
+
+    Image image;
+    EXPECT_FALSE(image.initWithImageData(png.data(), png.size()));
+    EXPECT_TRUE(image.isEmpty());
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(std::string::npos, logged[0].find("a chunk at byte 33 runs past the end of the data"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -311,5 +312,30 @@ TEST_F(ParticleTest, AMissingOrBrokenFileGivesASystemThatNeverEmits)
         EXPECT_FALSE(system->isActive());
         labeltest::drawNode(system, 16, 16);
         system->removeFromParent();
+    }
+}
+
+// A particle whose drawn life is 0 is not born, so with a huge rate the pool
+// never filled and one frame tried births without end (the frame never
+// ended). A frame tries at most a pool's worth; a huge rate with a real life
+// fills the pool in one frame and no more.
+TEST_F(ParticleTest, AHugeRateTriesAtMostAPoolOfBirthsAFrame)
+{
+    for (float rate : {3e38f, std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(rate);
+        ParticleConfig stillborn = still(-1, 0);
+        stillborn.emissionRate = rate;
+        ParticleSystemQuad* never = ParticleSystemQuad::createWithConfig(stillborn);
+        scene->addChild(never);
+        ParticleConfig living = still(-1, 1);
+        living.emissionRate = rate;
+        ParticleSystemQuad* full = ParticleSystemQuad::createWithConfig(living);
+        scene->addChild(full);
+        stepFrames(3);
+        EXPECT_TRUE(never->isActive());
+        EXPECT_EQ(0u, never->getParticleCount());
+        EXPECT_EQ(static_cast<size_t>(living.maxParticles), full->getParticleCount());
+        never->removeFromParent();
+        full->removeFromParent();
     }
 }

@@ -191,6 +191,19 @@ TEST(PlistParser, WrittenDocumentsReadBackTheSame)
     }
 }
 
+// XML reads a bare carriage return as a line feed, so a stored text (or
+// key) holding one came back changed after a restart.
+TEST(PlistParser, CarriageReturnsInTextsAndKeysReadBackTheSame)
+{
+    const ValueMap map{{"line\r\nend", Value("a\rb\r\nc\n")}, {"\r", Value("\r")}};
+    const std::string written = PlistParser::writeValueMap(map);
+    EXPECT_EQ(std::string::npos, written.find('\r'));
+    const ValueMap back = PlistParser::parseValueMap(written);
+    ASSERT_EQ(keysOf(back), keysOf(map));
+    for (const auto& [key, value] : map)
+        EXPECT_EQ(back.at(key), value);
+}
+
 TEST(PlistParser, ValuesOfTypeNoneAreNotWritten)
 {
     ValueMap map{{"kept", Value(1)}, {"none", Value()}};
