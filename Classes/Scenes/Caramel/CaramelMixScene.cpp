@@ -4,10 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "ActionHelper.h"
 #include "BWVisibleRect.h"
 #include "Depends/Extension/DragNode.h"
-#include "Depends/Extension/MyRenderTexture.h"
 #include "Depends/Extension/ProgressBar.h"
 #include "Depends/Utils/AnimationHelp.h"
 #include "Depends/Utils/AudioHelp.h"
@@ -42,7 +40,6 @@
 #include "kiln/action/Sequence.h"
 #include "kiln/action/Spawn.h"
 #include "kiln/base/Log.h"
-#include "kiln/base/Random.h"
 #include "kiln/particle/ParticleSystemQuad.h"
 #include "kiln/platform/FileUtils.h"
 #include "kiln/sprite/Sprite.h"
@@ -73,7 +70,6 @@ const char* const kFastShakeKey = "caculateFastShake";
 const char* const kMixerWaiting = "content/make/common/agitator.png";
 const char* const kMixerInBowl = "content/make/common/agitator1.png";
 const char* const kStick = "content/make/common/agitator1_1.png";
-const char* const kStickFrames = "content/make/common/agitator1_";
 const char* const kSplatter = "content/make/common/mix/splatter4.png";
 
 // The warning of the speed rule, shared by every caramel mixing screen of
@@ -90,13 +86,6 @@ ParticleSystemQuad* makeParticle(const std::string& file)
     if (!particle)
         log("CaramelMixScene: no particle \"%s\"", file.c_str());
     return particle;
-}
-
-ActionInterval* forever(FiniteTimeAction* action, int tag)
-{
-    ActionInterval* repeat = RepeatForever::create(action);
-    repeat->setTag(tag);
-    return repeat;
 }
 
 // The action point of a node in its own space, where its pour's particle
@@ -499,20 +488,9 @@ void CaramelMixScene::_ingredientOut(DragNode* node)
 void CaramelMixScene::_saveMixture()
 {
     const Size& size = bowlSprite->getContentSize();
-    MyRenderTexture* texture =
-        MyRenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
-                                RenderTexture::PixelFormat::RGBA8888, RenderTexture::DEPTH24_STENCIL8);
-    if (!texture) {
-        log("CaramelMixScene: no render texture for \"%s\"", kSnapshot);
-        return;
-    }
-    texture->beginWithClear(1, 1, 1, 0);
-    texture->drawNode(mixPoint);
-    texture->end();
-    texture->stopListeningBackgroundEvents();
     // Nothing waits on the file: without it a spill's reset shows an empty
     // bowl.
-    if (!texture->saveToFile(kSnapshot))
+    if (!MakeStepHelp::saveContents(mixPoint, static_cast<int>(size.width), static_cast<int>(size.height), kSnapshot))
         log("CaramelMixScene: \"%s\" could not be saved", kSnapshot);
 }
 
@@ -756,22 +734,7 @@ void CaramelMixScene::_mixBad()
     AudioHelp::getInstance()->stopLoopEffect();
     _toolElectricWork(false);
 
-    const Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
-    for (int i = 0; i < 3; ++i) {
-        Sprite* splash = Sprite::create(kSplatter);
-        addChildToContentLayer(splash);
-        const int r1 = static_cast<int>(random::arc4random() % 20);
-        const int r2 = static_cast<int>(random::arc4random() % 20);
-        splash->setPosition(centre + Vec2(static_cast<float>(30 * r1 - 300), static_cast<float>(30 * r2 - 300)));
-        splash->setOpacity(0);
-        splash->setScale(0.3f);
-        const int r3 = static_cast<int>(random::arc4random() % 10);
-        splash->runAction(Sequence::create(
-            DelayTime::create(0.2f * static_cast<float>(i) + 0.1f), FadeIn::create(0.3f),
-            CallFunc::create([]() { AudioHelp::getInstance()->playEffect("splash.mp3"); }),
-            ScaleTo::create(0.5f, 0.8f + 0.04f * static_cast<float>(r3)), DelayTime::create(1.0f),
-            FadeOut::create(1.0f)));
-    }
+    MakeStepHelp::spillSplashes(contentLayer, kSplatter);
 
     bgSprite->runAction(Sequence::create(
         ScaleTo::create(1.0f, 1.5f), CallFunc::create([this]() {
@@ -839,19 +802,7 @@ void CaramelMixScene::_finishMix()
 
 void CaramelMixScene::_toolElectricWork(bool on)
 {
-    DragNode* mixer = electricTool.get();
-    if (!mixer)
-        return;
-    // The beater exists only once the mixer has been picked.
-    Node* stick = mixer->getChildByName("stick");
-    if (!on) {
-        mixer->stopAllActions();
-        if (stick)
-            stick->stopAllActions();
-        return;
-    }
-    if (!mixer->getActionByTag(kBuzzTag))
-        mixer->runAction(forever(ActionHelper::createShakeAction(5, 0.05f), kBuzzTag));
-    if (stick && !stick->getActionByTag(kBuzzTag))
-        stick->runAction(forever(AnimationHelp::createAnimate(kStickFrames, 2, 4, true, true, 0.2f, 1), kBuzzTag));
+    // Whichever tool stirs; the beater is there only once the mixer has been
+    // picked.
+    MakeStepHelp::mixerWork(electricTool.get(), on, kBuzzTag);
 }

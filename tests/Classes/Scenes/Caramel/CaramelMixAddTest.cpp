@@ -2,6 +2,7 @@
 // failed drops, an ingredient caught in its flight, the snapshot and the
 // tools.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -379,6 +380,17 @@ TEST_F(CaramelMixTest, ThePanPourSavesTheContentsOnce)
     EXPECT_EQ(image->pixelAt(170 + 125, 170)[3], 255) << "the flour";
     EXPECT_EQ(image->pixelAt(170, 170)[3], 255) << "the caramel";
     image->release();
+}
+
+// A save that fails is logged, and the step goes on.
+TEST_F(CaramelMixTest, AFailedSaveIsLoggedAndTheToolsComeAnyway)
+{
+    // A folder where the picture should go.
+    ASSERT_EQ(mkdir((writablePath() + "carame_mixture.png").c_str(), 0755), 0);
+    startStirring();
+    EXPECT_EQ(countLogged("CaramelMixScene: \"carame_mixture.png\" could not be saved"), 1);
+    EXPECT_NE(screen->getSpoon(), nullptr);
+    EXPECT_NE(screen->getInertia(), nullptr);
 }
 
 // The tools: "present_in.mp3" at once, the mixer in flight 0.5 s before the

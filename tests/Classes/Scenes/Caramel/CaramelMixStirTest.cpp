@@ -363,6 +363,11 @@ TEST_F(CaramelMixStirTest, TheFinishNeedsTheFullBarAndTheFifthBatterInEitherOrde
         while (n < c.finishingSample - 1) {
             report(8.0f);
             ++n;
+            if (n == 150) {
+                // Placed by the percent alone: the bar is never stepped.
+                EXPECT_NEAR(screen->getProgressBar()->getMarkerSprite()->getPositionX() + 150,
+                            300 * screen->getMixPercent() / 100, 1e-3f);
+            }
             if (n % 150 == 0 && n <= 750) {
                 const std::vector<Node*>& shown = screen->getBatterNode()->getChildren();
                 ASSERT_EQ(shown.size(), 1u) << n;
@@ -410,6 +415,7 @@ TEST_F(CaramelMixStirTest, SteadyStirringWithEitherToolReachesTheBallScreen)
         c.electric ? pickMixer() : pickSpoon();
         clearLog();
         stir(1, 100, 10);
+        EXPECT_TRUE(buzzing()) << "the mixer buzzes whichever tool stirs";
         const Vec2 at = worldOf(tool());
         touchUp(1, at.x, at.y);
         stepFrames(1);
