@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "kiln/math/Vec2.h"
 
@@ -62,4 +63,24 @@ public:
     // (always when none is given), its touch on again.
     static void sendHome(DragNode* node, int zOrder, const std::function<bool()>& mayTouch,
                          const std::function<void()>& arrived = nullptr);
+
+    // The electric mixer at work or at rest. On: unless already running, its
+    // endless shake (ActionHelper::createShakeAction (5, 0.05)) and the
+    // endless turn of its beater, the child "stick" (frames 2 to 4 of
+    // "content/make/common/agitator1_", 0.2 s each), both tagged `tag`. Off:
+    // every action of both stops. A mixer not yet picked has no beater, and
+    // only the mixer itself shakes. Nothing without a mixer.
+    static void mixerWork(kiln::Node* mixer, bool on, int tag);
+
+    // The three splashes of a spilt bowl in `layer`, from the seeded random
+    // source: each at the visible centre + (30 a - 300, 30 b - 300) with a
+    // and b below 20, transparent at scale 0.3; after 0.1, 0.3 and 0.5 s it
+    // fades in (0.3 s) with "splash.mp3", grows to 0.8 + 0.04 c (c below 10)
+    // in 0.5 s, waits 1.0 s and fades out (1.0 s). They stay, unseen.
+    static void spillSplashes(kiln::Node* layer, const std::string& picture);
+
+    // Saves what `contents` draws with its own transform, on transparent
+    // white, as a PNG with alpha of `width` x `height` in the writable
+    // folder under `file`. Whether it was written.
+    static bool saveContents(kiln::Node* contents, int width, int height, const std::string& file);
 };

@@ -7,10 +7,8 @@
 #include "ActionHelper.h"
 #include "BWVisibleRect.h"
 #include "Depends/Extension/DragNode.h"
-#include "Depends/Extension/MyRenderTexture.h"
 #include "DeviceInfo.h"
 #include "Depends/Extension/ProgressBar.h"
-#include "Depends/Utils/AnimationHelp.h"
 #include "Depends/Utils/AudioHelp.h"
 #include "Depends/Utils/FinishHelp.h"
 #include "Depends/Utils/GameDataManager.h"
@@ -33,7 +31,6 @@
 #include "kiln/action/CallFunc.h"
 #include "kiln/action/DelayTime.h"
 #include "kiln/action/FadeIn.h"
-#include "kiln/action/FadeOut.h"
 #include "kiln/action/JumpBy.h"
 #include "kiln/action/MoveBy.h"
 #include "kiln/action/MoveTo.h"
@@ -44,7 +41,6 @@
 #include "kiln/action/Sequence.h"
 #include "kiln/action/Spawn.h"
 #include "kiln/base/Log.h"
-#include "kiln/base/Random.h"
 #include "kiln/particle/ParticleSystemQuad.h"
 #include "kiln/platform/FileUtils.h"
 #include "kiln/sprite/Sprite.h"
@@ -525,20 +521,9 @@ void ClassicMixScene::_frozeIngredients(int tag, bool freeze)
 void ClassicMixScene::_saveMixture()
 {
     const Size& size = bowl->getContentSize();
-    MyRenderTexture* texture =
-        MyRenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
-                                RenderTexture::PixelFormat::RGBA8888, RenderTexture::DEPTH24_STENCIL8);
-    if (!texture) {
-        log("ClassicMixScene: no render texture for the snapshot");
-        return;
-    }
-    texture->beginWithClear(1, 1, 1, 0);
-    texture->drawNode(mixPoint);
-    texture->end();
-    texture->stopListeningBackgroundEvents();
     // A failed save is logged by the engine; after a bad mix the bowl then
     // stays empty until the first batter picture.
-    texture->saveToFile("mixture.png");
+    MakeStepHelp::saveContents(mixPoint, static_cast<int>(size.width), static_cast<int>(size.height), "mixture.png");
 }
 
 // ------------------------------------------------------------------ stirring
@@ -551,7 +536,6 @@ const char* const kShakeKey = "caculateShake";
 const char* const kMixerWaiting = "content/make/common/agitator.png";
 const char* const kMixerInBowl = "content/make/common/agitator1.png";
 const char* const kStick = "content/make/common/agitator1_1.png";
-const char* const kStickFrames = "content/make/common/agitator1_";
 constexpr int kFlavourFolders = 5;
 constexpr int kTicksPerStage = 150;
 constexpr int kLastTick = 900;
@@ -576,13 +560,6 @@ Rect toolLimit(const Node* bowl, const Node* layer, const Vec2& move, const Size
 {
     const Rect box = bowl->getBoundingBox();
     return Rect(layer->convertToWorldSpace(box.origin + move), size);
-}
-
-ActionInterval* forever(FiniteTimeAction* action, int tag)
-{
-    ActionInterval* repeat = RepeatForever::create(action);
-    repeat->setTag(tag);
-    return repeat;
 }
 
 }  // namespace
@@ -865,22 +842,7 @@ void ClassicMixScene::_mixBad()
 
     const std::string splatter =
         "content/make/common/mix/splatter" + std::to_string(GameDataManager::getInstance()->foodType) + ".png";
-    const Vec2 centre(visibleSize.width / 2, visibleSize.height / 2);
-    for (int i = 0; i < 3; ++i) {
-        Sprite* splash = Sprite::create(splatter);
-        addChildToContentLayer(splash);
-        const int r1 = static_cast<int>(random::arc4random() % 20);
-        const int r2 = static_cast<int>(random::arc4random() % 20);
-        splash->setPosition(centre + Vec2(static_cast<float>(30 * r1 - 300), static_cast<float>(30 * r2 - 300)));
-        splash->setOpacity(0);
-        splash->setScale(0.3f);
-        const int r3 = static_cast<int>(random::arc4random() % 10);
-        splash->runAction(Sequence::create(
-            DelayTime::create(0.2f * static_cast<float>(i) + 0.1f), FadeIn::create(0.3f),
-            CallFunc::create([]() { AudioHelp::getInstance()->playEffect("splash.mp3"); }),
-            ScaleTo::create(0.5f, 0.8f + 0.04f * static_cast<float>(r3)), DelayTime::create(1.0f),
-            FadeOut::create(1.0f)));
-    }
+    MakeStepHelp::spillSplashes(contentLayer, splatter);
 
     bgSprite->runAction(Sequence::create(
         ScaleTo::create(1.0f, 1.5f), CallFunc::create([this]() {
@@ -953,23 +915,7 @@ void ClassicMixScene::_finishMix()
     });
 }
 
-void ClassicMixScene::_toolElectricWork(bool on)
-{
-    DragNode* mixer = electricTool.get();
-    if (!mixer)
-        return;
-    Node* stick = mixer->getChildByName("stick");
-    if (!on) {
-        mixer->stopAllActions();
-        if (stick)
-            stick->stopAllActions();
-        return;
-    }
-    if (!mixer->getActionByTag(kBuzzTag))
-        mixer->runAction(forever(ActionHelper::createShakeAction(5, 0.05f), kBuzzTag));
-    if (stick && !stick->getActionByTag(kBuzzTag))
-        stick->runAction(forever(AnimationHelp::createAnimate(kStickFrames, 2, 4, true, true, 0.2f, 1), kBuzzTag));
-}
+void ClassicMixScene::_toolElectricWork(bool on) { MakeStepHelp::mixerWork(electricTool.get(), on, kBuzzTag); }
 
 void ClassicMixScene::_checkMoveSpeed()
 {
