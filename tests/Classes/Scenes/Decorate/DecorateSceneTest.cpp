@@ -1,0 +1,301 @@
+#include "DecorateSceneTest.h"
+
+#include "AddSprinkle.h"
+#include "ScribbleNode.h"
+#include "Depends/Extension/ExpandScrollView.h"
+#include "Depends/Extension/MyRenderTexture.h"
+#include "Depends/Utils/AudioHelp.h"
+#include "Depends/Utils/ConfigManager.h"
+#include "Depends/Utils/GameDataManager.h"
+#include "GameUILayoutLayer.h"
+#include "GuideLayer.h"
+#include "Scenes/Decorate/DecTypeScrollView.h"
+#include "Scenes/Decorate/DecorateManager.h"
+#include "Scenes/Decorate/ItemCell.h"
+#include "Scenes/Decorate/ItemScrollView.h"
+#include "kiln/node/Layer.h"
+#include "kiln/sprite/Sprite.h"
+#include "kiln/sprite/RenderTexture.h"
+#include "kiln/ui/Button.h"
+
+using namespace kiln;
+
+void DecorateSceneTest::SetUp()
+{
+    ScreenTest::SetUp();
+    DecorateManager::getInstance()->reset();
+    ConfigManager::getInstance()->loadFile("config/config.plist");
+}
+
+void DecorateSceneTest::TearDown()
+{
+    DecorateManager::getInstance()->reset();
+    ScreenTest::TearDown();
+}
+
+DecorateScene* DecorateSceneTest::open(int foodType, int shape)
+{
+    GameDataManager::getInstance()->foodType = foodType;
+    GameDataManager::getInstance()->shapeIndex = shape;
+    runScene(DecorateScene::scene());
+    enteredAtFrame = director()->getTotalFrames();
+    screen = running<DecorateScene>();
+    return screen;
+}
+
+void DecorateSceneTest::enter() { runTo(4.6f); }
+
+void DecorateSceneTest::runTo(float seconds)
+{
+    const int64_t passed = static_cast<int64_t>(director()->getTotalFrames() - enteredAtFrame);
+    const int64_t frames = framesFor(seconds) - passed;
+    if (frames > 0)
+        stepFrames(static_cast<int>(frames));
+}
+
+ui::Button* DecorateSceneTest::categoryButton(int index) const
+{
+    return dynamic_cast<ui::Button*>(
+        screen->getTypeScrollView()->getScrollView()->getInnerContainer()->getChildByTag(index));
+}
+
+void DecorateSceneTest::chooseCategory(int index)
+{
+    ui::Button* button = categoryButton(index);
+    ASSERT_NE(button, nullptr);
+    // A swipe along the bar, away from the button's side, brings it in.
+    const float x = worldOf(button).x;
+    if (x > 590 || x < 50) {
+        const float from = x > 590 ? 560 : 80, to = x > 590 ? 80 : 560;
+        touchDown(0, from, 860);
+        stepFrames(1);
+        for (int step = 1; step <= 6; ++step) {
+            touchMove(0, from + (to - from) * static_cast<float>(step) / 6, 860);
+            stepFrames(1);
+        }
+        touchUp(0, to, 860);
+        runFor(1.5f);
+    }
+    const Vec2 at = worldOf(button);
+    tap(at.x, at.y);
+}
+
+std::vector<ItemCell*> DecorateSceneTest::cells() const
+{
+    return findNodes<ItemCell>(screen->getItemScrollView(), [](ItemCell*) { return true; });
+}
+
+ItemCell* DecorateSceneTest::cell(int number) const
+{
+    for (ItemCell* c : cells())
+        if (c->getTag() == number)
+            return c;
+    return nullptr;
+}
+
+void DecorateSceneTest::chooseItem(int number, int seed)
+{
+    ItemCell* c = cell(number);
+    ASSERT_NE(c, nullptr) << number;
+    const Vec2 at = worldOf(c);
+    touchDown(0, at.x, at.y);
+    stepFrames(1);
+    if (seed >= 0)
+        seedRandom(static_cast<uint64_t>(seed));
+    touchUp(0, at.x, at.y);
+    stepFrames(1);
+}
+
+void DecorateSceneTest::chooseItemOf(int category, int number)
+{
+    chooseCategory(category);
+    chooseItem(number);
+}
+
+void DecorateSceneTest::stroke(const std::vector<Vec2>& points)
+{
+    touchDown(0, points.front().x, points.front().y);
+    stepFrames(1);
+    for (size_t i = 1; i < points.size(); ++i) {
+        touchMove(0, points[i].x, points[i].y);
+        stepFrames(1);
+    }
+    touchUp(0, points.back().x, points.back().y);
+    stepFrames(1);
+}
+
+void DecorateSceneTest::pressButton(int tag)
+{
+    Node* button = screen->getUILayoutLayer()->getButton(tag);
+    ASSERT_NE(button, nullptr) << tag;
+    tapNode(button);
+}
+
+Layer* DecorateSceneTest::layerOfKind(int kind) const
+{
+    // Food mode stacks kinds 0, 1, 2, 8, 7, 9, 10.
+    const int order[] = {0, 1, 2, 8, 7, 9, 10};
+    const std::vector<Node*>& layers = DecorateManager::getInstance()->getChildren();
+    for (size_t i = 0; i < 7 && i < layers.size(); ++i)
+        if (order[i] == kind)
+            return dynamic_cast<Layer*>(layers[i]);
+    return nullptr;
+}
+
+Vec2 DecorateSceneTest::worldOf(const Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+
+bool DecorateSceneTest::hintShown() const { return screen->getGuideLayer()->getChildrenCount() > 0; }
+
+std::vector<uint8_t> pixelOf(const RenderTexture* texture, int x, int y)
+{
+    std::vector<uint8_t> pixels;
+    texture->readPixels(pixels);
+    const size_t at = (static_cast<size_t>(y) * texture->getPixelsWide() + x) * 4;
+    if (at + 4 > pixels.size())
+        return {};
+    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
+}
+
+// ---------------------------------------------------------------- the screen's own tests
+
+namespace {
+
+struct CookieRow {
+    int foodType;
+    int shape;
+    const char* cookie;
+    Vec2 canvasOffset;
+    // The shape the screen decorates as, and the name of the first category.
+    int decoratedShape;
+    const char* firstCategory;
+};
+
+class DecorateCookieTest : public DecorateSceneTest, public ::testing::WithParamInterface<CookieRow> {};
+
+// The cookie of the food, mirrored, on the default plate at (320, 400); the
+// icing canvas of its shape over it; the sprinkle area over the whole
+// cookie; the bar's categories named for the flavour and shape.
+TEST_P(DecorateCookieTest, TheFoodsCookieOnTheDefaultPlate)
+{
+    const CookieRow& row = GetParam();
+    GameDataManager::getInstance()->plateIndex = 3;
+    GameDataManager::getInstance()->packIndex = 1;
+    ASSERT_NE(open(row.foodType, row.shape), nullptr);
+    runFor(0.7f);
+
+    Sprite* cookie = screen->getFoodSprite();
+    EXPECT_EQ(cookie->getDescriptionPicture(), row.cookie);
+    EXPECT_TRUE(cookie->isFlippedX());
+    EXPECT_EQ(cookie->getScaleX(), 1.0f);
+    EXPECT_EQ(cookie->getParent(), layerOfKind(1));
+    EXPECT_EQ(worldOf(cookie), Vec2(320, 400));
+    Node* plate = layerOfKind(0)->getChildByName("plate");
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(static_cast<Sprite*>(plate)->getDescriptionPicture(), "content/category/plate/1.png");
+    EXPECT_EQ(worldOf(plate), Vec2(320, 400));
+    EXPECT_EQ(GameDataManager::getInstance()->plateIndex, 1);
+    EXPECT_EQ(GameDataManager::getInstance()->packIndex, 0);
+    EXPECT_EQ(screen->getSceneId(), 10);
+    EXPECT_EQ(AudioHelp::getInstance()->getCurrentMusic(), "sound/music_make.mp3");
+
+    EXPECT_EQ(screen->getDecorationNode()->getParent(), layerOfKind(1));
+    EXPECT_EQ(screen->getDecorationLayer()->getLocalZOrder(), 5);
+    EXPECT_EQ(DecorateManager::getInstance()->getParent(), screen->getDecorationLayer());
+    EXPECT_EQ(screen->shapeIndex, row.decoratedShape);
+    ScribbleNode* canvas = screen->getScribbleNode();
+    EXPECT_EQ(canvas->getParent(), screen->getDecorationNode());
+    EXPECT_EQ(canvas->getContentSize(), Size(290, 270));
+    EXPECT_EQ(canvas->getPosition(), row.canvasOffset);
+    AddSprinkle* sprinkle = screen->getAddSprinkle();
+    EXPECT_EQ(sprinkle->getPosition(), Vec2(-150, -140));
+    EXPECT_EQ(sprinkle->getContentSize(), Size(300, 280));
+    EXPECT_EQ(sprinkle->getTops().size(), 300u) << "measured over the cookie's width";
+    // Drawn over the icing.
+    EXPECT_EQ(screen->getDecorationNode()->getChildren().back(), sprinkle);
+    EXPECT_FALSE(sprinkle->isEnable());
+
+    const std::vector<DecorateTypeConfigData>& types = screen->getTypeScrollView()->getTypes();
+    ASSERT_EQ(types.size(), 7u);
+    EXPECT_EQ(types[0].decTypeName, row.firstCategory);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Foods, DecorateCookieTest,
+    ::testing::Values(CookieRow{1, 1, "content/make/classic/dec/heart_2.png", Vec2(4, -15), 1, "icing_1_heart"},
+                      CookieRow{3, 5, "content/make/classic/dec/tree_4.png", Vec2(8, 10), 5, "icing_3_tree"},
+                      // Chocolate chips are decorated as the round shape.
+                      CookieRow{4, 3, "content/make/classic/dec/chocolate_chip.png", Vec2(6, -3), 0, "icing_4"}),
+    [](const ::testing::TestParamInfo<CookieRow>& info) {
+        return "food" + std::to_string(info.param.foodType) + "shape" + std::to_string(info.param.shape);
+    });
+
+}  // namespace
+
+// ---------------------------------------------------------------- the entrance
+
+TEST_F(DecorateSceneTest, TheBarsDropInThenTheButtonsComeThenIcingIsChosen)
+{
+    ASSERT_NE(open(), nullptr);
+    GameUILayoutLayer* bar = screen->getUILayoutLayer();
+    // Plate and cookie start below the lower-right corner.
+    EXPECT_GT(worldOf(screen->getFoodSprite()).x, 640);
+    EXPECT_LT(worldOf(screen->getFoodSprite()).y, 0);
+
+    runTo(0.45f);
+    EXPECT_EQ(countEffect("sound/vo_decorate_cookies.mp3"), 0);
+    runTo(0.55f);
+    EXPECT_EQ(countEffect("sound/vo_decorate_cookies.mp3"), 1);
+
+    // One screen above their places until 1.5 s, at them by 2.5 s.
+    runTo(1.5f);
+    EXPECT_FLOAT_EQ(worldOf(screen->getBarFrame()).y, 960 + 820);
+    EXPECT_FLOAT_EQ(worldOf(screen->getTypeScrollView()).y, 960 + 710);
+    EXPECT_EQ(screen->getBarFrame()->getLocalZOrder(), 11);
+    EXPECT_EQ(screen->getTypeScrollView()->getLocalZOrder(), 11);
+    runTo(2.45f);
+    EXPECT_TRUE(bar->nextButton == nullptr || !bar->nextButton->isVisible());
+    EXPECT_TRUE(bar->resetButton == nullptr || !bar->resetButton->isVisible());
+    runTo(2.55f);
+    EXPECT_NEAR(worldOf(screen->getBarFrame()).y, 820, 0.5f);
+    EXPECT_NEAR(worldOf(screen->getTypeScrollView()).y, 710, 0.5f);
+    ASSERT_NE(bar->nextButton, nullptr);
+    ASSERT_NE(bar->resetButton, nullptr);
+    EXPECT_TRUE(bar->nextButton->isVisible());
+    EXPECT_TRUE(bar->resetButton->isVisible());
+    EXPECT_NEAR(worldOf(bar->nextButton).x, 580, 1);
+    EXPECT_NEAR(worldOf(bar->nextButton).y, 160, 12);
+    EXPECT_NEAR(worldOf(bar->resetButton).x, 580, 1);
+    EXPECT_NEAR(worldOf(bar->resetButton).y, 710, 12);
+
+    runTo(2.95f);
+    EXPECT_EQ(screen->getItemScrollView(), nullptr);
+    EXPECT_EQ(screen->getFoodRenderTexture(), nullptr);
+    clearSounds();
+    runTo(3.05f);
+    ASSERT_NE(screen->getFoodRenderTexture(), nullptr);
+    EXPECT_EQ(screen->getFoodRenderTexture()->getPixelsWide(), 300);
+    EXPECT_EQ(screen->getFoodRenderTexture()->getPixelsHigh(), 280);
+    EXPECT_EQ(screen->getDecTypeName(), "icing_1_heart");
+    EXPECT_EQ(screen->getPathName(), "icing");
+    EXPECT_EQ(countEffect("sound/basic/select.mp3"), 1);
+    EXPECT_EQ(screen->getItemIndex(), -1);
+    ItemScrollView* strip = screen->getItemScrollView();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getLocalZOrder(), 11);
+    EXPECT_EQ(strip->getParent(), screen->getUILayer());
+    EXPECT_EQ(strip->categoryData.pathName, "icing");
+    std::vector<ItemCell*> icons = cells();
+    ASSERT_EQ(icons.size(), 3u);
+    for (int n = 1; n <= 3; ++n) {
+        ItemCell* c = cell(n);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(worldOf(c), Vec2(110 + 130.0f * static_cast<float>(n - 1), 765)) << n;
+        EXPECT_EQ(c->getIconName(), "content/category/icing_icon/heart/" + std::to_string(n) + ".png");
+    }
+
+    // The chosen button is lifted by 0.5 s later.
+    runTo(3.55f);
+    ASSERT_EQ(screen->getTypeScrollView()->getSelectedButton(), categoryButton(kIcing));
+    for (int i = 1; i < 7; ++i)
+        EXPECT_FLOAT_EQ(categoryButton(kIcing)->getPositionY(), categoryButton(i)->getPositionY() + 20) << i;
+}
