@@ -13,7 +13,18 @@
 #include "Scenes/Decorate/DecorateManager.h"
 #include "Scenes/Decorate/ItemCell.h"
 #include "Scenes/Decorate/ItemScrollView.h"
+#include "Dialog.h"
+#include "SceneManager.h"
+#include "Scenes/Decorate/SaleScene.h"
+#include "Scenes/Decorate/ShareScene.h"
+#include "Scenes/Start/HomeScene.h"
+#include "kiln/base/RefPtr.h"
+#include "kiln/base/Trace.h"
+#include "kiln/image/Image.h"
+#include "kiln/label/Label.h"
 #include "kiln/node/Layer.h"
+#include "kiln/platform/FileUtils.h"
+#include "kiln/sprite/Scale9Sprite.h"
 #include "kiln/sprite/Sprite.h"
 #include "kiln/sprite/RenderTexture.h"
 #include "kiln/ui/Button.h"
@@ -299,3 +310,266 @@ TEST_F(DecorateSceneTest, TheBarsDropInThenTheButtonsComeThenIcingIsChosen)
     for (int i = 1; i < 7; ++i)
         EXPECT_FLOAT_EQ(categoryButton(kIcing)->getPositionY(), categoryButton(i)->getPositionY() + 20) << i;
 }
+
+// Next before the timed first choice: the bars leave and nothing brings
+// them back, not the choice that was still to come at 3.0 s.
+TEST_F(DecorateSceneTest, NextBeforeTheFirstChoiceKeepsTheBarsAway)
+{
+    ASSERT_NE(open(), nullptr);
+    runTo(2.6f);
+    pressButton(GameUILayoutLayer::kTagNext);
+    runTo(3.5f);
+    EXPECT_EQ(screen->getItemScrollView(), nullptr);
+    EXPECT_EQ(findNodes<ItemScrollView>(screen, [](ItemScrollView*) { return true; }).size(), 0u);
+    EXPECT_EQ(screen->getTypeScrollView()->getSelectedButton(), nullptr);
+    EXPECT_NEAR(worldOf(screen->getTypeScrollView()).y, 710 + 480, 0.5f);
+    EXPECT_TRUE(FileUtils::getInstance()->isFileExist(writablePath() + "dec.png"));
+}
+
+// ---------------------------------------------------------------- next and the saved picture
+
+namespace {
+
+// Straight RGBA, top row first.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+Picture readPicture(const std::string& path)
+{
+    Picture picture;
+    Image* image = new Image();
+    if (image->initWithImageFile(path)) {
+        picture.width = image->getWidth();
+        picture.height = image->getHeight();
+        picture.pixels.assign(image->getData(), image->getData() + image->getDataLen());
+    }
+    image->release();
+    return picture;
+}
+
+}  // namespace
+
+// "dec.png" is written within the press, between the two voices: 1.2 times
+// the cookie, centred, with what was drawn onto it but without the plate or
+// the framed stickers. Then the bars leave and eat and serve show.
+TEST_F(DecorateSceneTest, NextSavesTheDecoratedCookieAndShowsEatAndServe)
+{
+    ASSERT_NE(open(), nullptr);
+    enter();
+    chooseItemOf(kFruit, 1);
+    const Vec2 fruitAt(320, 330);
+    tap(fruitAt.x, fruitAt.y);
+    chooseItemOf(kSticker, 2);
+    std::vector<Node*> stickers = layerOfKind(1)->getChildren();
+    ASSERT_EQ(stickers.size(), 3u);
+    const Vec2 stickerAt = worldOf(stickers.back());
+
+    const std::string saved = writablePath() + "dec.png";
+    std::vector<std::string> heardWhenSaved;
+    bool savedBeforeTheFrameEnded = false;
+    const int listener = Trace::getInstance()->addListener([&](const nlohmann::json& event) {
+        if (event.value("ev", "") == "file" && event.value("path", "") == "dec.png")
+            heardWhenSaved = effectsPlayed();
+    });
+    clearSounds();
+    GameUILayoutLayer* bar = screen->getUILayoutLayer();
+    tapNode(bar->nextButton);
+    savedBeforeTheFrameEnded = FileUtils::getInstance()->isFileExist(saved);
+    Trace::getInstance()->removeListener(listener);
+
+    EXPECT_TRUE(savedBeforeTheFrameEnded);
+    EXPECT_EQ(heardWhenSaved, (std::vector<std::string>{"sound/vo_nice_design.mp3"}));
+    EXPECT_EQ(countEffect("sound/vo_eat_serve.mp3"), 1);
+    EXPECT_FALSE(bar->nextButton->isVisible());
+    EXPECT_FALSE(bar->resetButton->isVisible());
+    EXPECT_FALSE(screen->isPlacingEnabled());
+
+    Picture picture = readPicture(saved);
+    ASSERT_EQ(picture.width, 360);
+    ASSERT_EQ(picture.height, 336);
+    // Margins of 30 and 28 on every side, nothing in them.
+    int marginPixels = 0;
+    for (int y = 0; y < 336; ++y)
+        for (int x = 0; x < 360; ++x)
+            if ((x < 30 || x >= 330 || y < 28 || y >= 308) && picture.at(x, y)[3] != 0)
+                ++marginPixels;
+    EXPECT_EQ(marginPixels, 0);
+    // A world point on the cookie in the picture (top row first) and in the
+    // snapshot of the plain cookie (bottom row first).
+    auto savedPixel = [&](const Vec2& world) {
+        const uint8_t* p = picture.at(static_cast<int>(world.x) - 320 + 180, 335 - (static_cast<int>(world.y) - 400 + 168));
+        return std::vector<uint8_t>(p, p + 4);
+    };
+    auto plainPixel = [&](const Vec2& world) {
+        return pixelOf(screen->getFoodRenderTexture(), static_cast<int>(world.x) - 170, static_cast<int>(world.y) - 260);
+    };
+    EXPECT_EQ(savedPixel(Vec2(320, 400))[3], 255);
+    EXPECT_EQ(savedPixel(stickerAt), plainPixel(stickerAt)) << "the sticker stays out";
+    EXPECT_NE(savedPixel(fruitAt), plainPixel(fruitAt)) << "the fruit is in";
+
+    runFor(1.0f);
+    EXPECT_NEAR(worldOf(screen->getTypeScrollView()).y, 710 + 480, 0.5f);
+    EXPECT_NEAR(worldOf(screen->getItemScrollView()).y, 690 + 480, 0.5f);
+    EXPECT_NEAR(worldOf(screen->getBarFrame()).y, 820 + 480, 0.5f);
+    ASSERT_NE(bar->eatButton, nullptr);
+    ASSERT_NE(bar->serveButton, nullptr);
+    EXPECT_TRUE(bar->eatButton->isVisible());
+    EXPECT_TRUE(bar->serveButton->isVisible());
+    EXPECT_NEAR(worldOf(bar->eatButton).x, 75, 1);
+    EXPECT_NEAR(worldOf(bar->serveButton).x, 565, 1);
+
+    // Placing is over: a tap on the cookie adds nothing.
+    const size_t onCookie = screen->getDecorationNode()->getChildrenCount();
+    tap(320, 450);
+    EXPECT_EQ(screen->getDecorationNode()->getChildrenCount(), onCookie);
+}
+
+// Eat and serve push their screens; back returns to the finished cookie.
+// A press within 1.0 s of the one before does nothing.
+TEST_F(DecorateSceneTest, EatAndServePushTheirScreensAndBackReturnsToTheCookie)
+{
+    ASSERT_NE(open(), nullptr);
+    enter();
+    GameUILayoutLayer* bar = screen->getUILayoutLayer();
+    pressButton(GameUILayoutLayer::kTagNext);
+    runFor(0.5f);
+    tapNode(bar->eatButton);
+    settle();
+    EXPECT_EQ(running<DecorateScene>(), screen) << "eat within 1.0 s of next";
+
+    runFor(0.6f);
+    tapNode(bar->eatButton);
+    settle();
+    EXPECT_NE(running<ShareScene>(), nullptr);
+    EXPECT_EQ(director()->getSceneStackSize(), 2u);
+    SceneManager::popScene();
+    settle();
+    ASSERT_EQ(running<DecorateScene>(), screen);
+    EXPECT_TRUE(screen->isDisplayed());
+    EXPECT_TRUE(bar->eatButton->isVisible());
+    EXPECT_TRUE(bar->serveButton->isVisible());
+    EXPECT_FALSE(bar->nextButton->isVisible());
+    EXPECT_NEAR(worldOf(screen->getTypeScrollView()).y, 710 + 480, 0.5f);
+
+    runFor(1.0f);
+    tapNode(bar->serveButton);
+    EXPECT_FALSE(bar->serveButton->isEnabled());
+    settle();
+    EXPECT_NE(running<SaleScene>(), nullptr);
+    SceneManager::popScene();
+    settle();
+    ASSERT_EQ(running<DecorateScene>(), screen);
+    runFor(1.0f);
+    EXPECT_TRUE(bar->serveButton->isEnabled()) << "serve takes presses again";
+    EXPECT_TRUE(screen->isButtonReady());
+    EXPECT_TRUE(bar->eatButton->isEnabled());
+}
+
+// ---------------------------------------------------------------- reset
+
+// Reset asks first; yes starts the cookie over on the default plate with
+// the first category chosen and no item, and keeps next off for 1.0 s. The
+// hints already shown stay shown, and the plain cookie's snapshot stays.
+TEST_F(DecorateSceneTest, ResetAsksThenStartsTheCookieOverOnTheDefaultPlate)
+{
+    ASSERT_NE(open(), nullptr);
+    enter();
+    chooseItem(1);
+    stroke({{250, 400}, {300, 400}, {350, 400}});
+    chooseItemOf(kFruit, 1);
+    tap(320, 400);
+    chooseItemOf(kSprinkle, 1);
+    tap(320, 480);
+    chooseItemOf(kSticker, 1);
+    chooseItemOf(kPlate, 3);
+    ASSERT_EQ(GameDataManager::getInstance()->plateIndex, 3);
+    ASSERT_GT(screen->getAddSprinkle()->getChildrenCount(), 0u);
+    MyRenderTexture* snapshot = screen->getFoodRenderTexture();
+
+    // The reset button shows below the strip at y 660 to 690.
+    const Vec2 reset(580, 675);
+    tap(reset.x, reset.y);
+    Dialog* dialog = openDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getContentLabel()->getString(), "Are you sure you want to reset your food?");
+    EXPECT_EQ(dialog->getDialogPanel()->getContentSize(), Size(481, 537));
+    EXPECT_TRUE(screen->getUILayoutLayer()->resetButton->isEnabled());
+    answerDialog(false);
+    EXPECT_EQ(GameDataManager::getInstance()->plateIndex, 3);
+    EXPECT_EQ(layerOfKind(0)->getChildrenCount(), 1u);
+    EXPECT_NE(layerOfKind(0)->getChildByName("plate"), nullptr);
+
+    // Within 1.0 s of the last press nothing happens; then it asks again.
+    tap(reset.x, reset.y);
+    EXPECT_EQ(openDialog(), nullptr);
+    runFor(0.7f);
+    tap(reset.x, reset.y);
+    clearSounds();
+    answerDialog(true);
+
+    EXPECT_EQ(countEffect("sound/basic/reset.mp3"), 1);
+    EXPECT_EQ(GameDataManager::getInstance()->plateIndex, 1);
+    ASSERT_EQ(layerOfKind(0)->getChildrenCount(), 1u);
+    auto* plate = dynamic_cast<Sprite*>(layerOfKind(0)->getChildByName("plate"));
+    ASSERT_NE(plate, nullptr);
+    EXPECT_EQ(plate->getDescriptionPicture(), "content/category/plate/1.png");
+    EXPECT_EQ(layerOfKind(1)->getChildrenCount(), 2u) << "the cookie and what is drawn onto it, nothing else";
+    EXPECT_EQ(screen->getDecorationNode()->getChildrenCount(), 2u) << "a fresh canvas and sprinkle node";
+    EXPECT_EQ(screen->getScribbleNode()->getStampCount(), 0u);
+    EXPECT_EQ(screen->getAddSprinkle()->getChildrenCount(), 0u);
+    EXPECT_EQ(screen->getTypeScrollView()->getSelectedButton(), categoryButton(kIcing));
+    ASSERT_NE(screen->getItemScrollView(), nullptr);
+    EXPECT_EQ(findNodes<ItemScrollView>(screen, [](ItemScrollView*) { return true; }).size(), 1u);
+    EXPECT_EQ(screen->getPathName(), "icing");
+    EXPECT_EQ(screen->getItemIndex(), -1);
+    EXPECT_EQ(screen->getFoodRenderTexture(), snapshot);
+    EXPECT_FALSE(screen->getUILayoutLayer()->nextButton->isEnabled());
+    runFor(1.0f);
+    EXPECT_TRUE(screen->getUILayoutLayer()->nextButton->isEnabled());
+
+    // The fruit hint was shown on this visit already.
+    runFor(4.6f);
+    chooseItemOf(kFruit, 2);
+    EXPECT_FALSE(hintShown());
+}
+
+// ---------------------------------------------------------------- leaving
+
+struct LeaveRow {
+    float backAt;
+    bool snapshotTaken;
+};
+
+class DecorateLeaveTest : public DecorateSceneTest, public ::testing::WithParamInterface<LeaveRow> {};
+
+// The back key's yes during the entrance: home fades in and stays, alone on
+// the stack, whether the screen goes before its snapshot (the destructor
+// then has none to let go of) or its timed first choice runs while it fades
+// out.
+TEST_P(DecorateLeaveTest, YesToLeavingDuringTheEntranceEndsAtHome)
+{
+    ASSERT_NE(open(), nullptr);
+    // Held only to look at it once it has gone; letting go destroys it.
+    RefPtr<DecorateScene> leaving(screen);
+    runTo(GetParam().backAt);
+    backKey();
+    answerDialog(true);
+    settle();
+    runFor(3.5f);
+    EXPECT_EQ(leaving->getFoodRenderTexture() != nullptr, GetParam().snapshotTaken);
+    EXPECT_FALSE(leaving->isRunning());
+    leaving.reset();
+    EXPECT_NE(running<HomeScene>(), nullptr);
+    EXPECT_EQ(director()->getSceneStackSize(), 1u);
+    EXPECT_EQ(findNodes<ItemScrollView>(runningScreen(), [](ItemScrollView*) { return true; }).size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, DecorateLeaveTest,
+                         ::testing::Values(LeaveRow{1.0f, false}, LeaveRow{2.3f, true}),
+                         [](const ::testing::TestParamInfo<LeaveRow>& info) {
+                             return info.param.snapshotTaken ? std::string("DuringTheFirstChoice")
+                                                             : std::string("BeforeTheSnapshot");
+                         });
