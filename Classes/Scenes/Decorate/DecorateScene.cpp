@@ -40,7 +40,9 @@
 #include "kiln/node/Layer.h"
 #include "kiln/particle/ParticleSystemQuad.h"
 #include "kiln/render/Renderer.h"
+#include "kiln/image/Texture2D.h"
 #include "kiln/sprite/Sprite.h"
+#include "kiln/texture/TextureCache.h"
 #include "kiln/ui/Button.h"
 
 using namespace kiln;
@@ -125,12 +127,12 @@ void flushRenderer() { Director::getInstance()->getRenderer()->flush(); }
 
 Size pictureSize(const std::string& picture)
 {
-    Sprite* sprite = Sprite::createOrNull(picture);
-    if (!sprite) {
+    Texture2D* texture = TextureCache::getInstance()->addImage(picture);
+    if (!texture) {
         log("DecorateScene: no picture %s", picture.c_str());
         return Size::ZERO;
     }
-    return sprite->getContentSize();
+    return texture->getContentSize();
 }
 
 }  // namespace
@@ -467,10 +469,12 @@ Vec2 DecorateScene::cookieWorldPosition() const
 
 Sprite* DecorateScene::itemSprite(const std::string& picture) const
 {
-    Sprite* sprite = Sprite::createOrNull(picture);
-    if (!sprite)
+    if (!TextureCache::getInstance()->addImage(picture)) {
         log("DecorateScene: no picture %s, nothing placed", picture.c_str());
-    return sprite;
+        return nullptr;
+    }
+    // By name, as every other sprite of the screen: dumps show the name.
+    return Sprite::create(picture);
 }
 
 Node* DecorateScene::addSparkle()
@@ -694,7 +698,7 @@ void DecorateScene::pourSprinkles()
     std::vector<std::string> pictures{categoryPicture(number + ".png")};
     for (int k = 1; k <= kSprinkleVariants; ++k) {
         const std::string variant = categoryPicture(number + "_" + std::to_string(k) + ".png");
-        if (Sprite::createOrNull(variant))
+        if (TextureCache::getInstance()->addImage(variant))
             pictures.push_back(variant);
     }
     addSprinkle->setSprinklePath(pictures);

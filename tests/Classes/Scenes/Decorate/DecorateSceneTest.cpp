@@ -573,3 +573,36 @@ INSTANTIATE_TEST_SUITE_P(Times, DecorateLeaveTest,
                              return info.param.snapshotTaken ? std::string("DuringTheFirstChoice")
                                                              : std::string("BeforeTheSnapshot");
                          });
+
+// ---------------------------------------------------------------- the manager under the screen
+
+// A second decorating screen takes the food manager over to its own layer,
+// so nothing of it stays drawn on the screen below. Its reset also stops a
+// drink the manager was pouring: no tick runs on a liquid that is gone.
+TEST_F(DecorateSceneTest, TheManagerFollowsTheNewestScreenAndItsResetStopsADrink)
+{
+    ASSERT_NE(open(), nullptr);
+    DecorateScene* first = screen;
+    runTo(1.0f);
+    SceneManager::pushTheScene<DecorateScene>(0);
+    settle();
+    screen = running<DecorateScene>();
+    ASSERT_NE(screen, first);
+    DecorateManager* manager = DecorateManager::getInstance();
+    EXPECT_EQ(manager->getParent(), screen->getDecorationLayer());
+    EXPECT_EQ(first->getDecorationLayer()->getChildrenCount(), 0u);
+
+    enteredAtFrame = director()->getTotalFrames();
+    enter();
+    manager->initWithParent(screen->getDecorationLayer(), 2);
+    manager->setDrinkMaskSprite(Sprite::create("content/eatShape.png"));
+    manager->addDecoration(Sprite::create("content/category/drink/drink0.png"), 4, "", Vec2(320, 480), 0);
+    manager->doDrink();
+    tap(580, 675);
+    answerDialog(true);
+    const size_t ticks = loggedStartingWith("====update ").size();
+    ASSERT_GT(ticks, 0u) << "the drink was pouring";
+    runFor(1.0f);
+    EXPECT_EQ(loggedStartingWith("====update ").size(), ticks);
+    EXPECT_EQ(layerOfKind(0)->getChildrenCount(), 1u) << "the default plate again";
+}
