@@ -1,32 +1,37 @@
+// The decorating screen: the cookie of each food on its plate, the
+// entrance, next and the saved picture, eat and serve, reset, the button
+// debounce, leaving during the entrance, and the decoration manager under
+// the screen. The fixture of the screen's tests comes first.
 #include "DecorateSceneTest.h"
 
 #include "AddSprinkle.h"
-#include "ScribbleNode.h"
 #include "Depends/Extension/ExpandScrollView.h"
 #include "Depends/Extension/MyRenderTexture.h"
 #include "Depends/Utils/AudioHelp.h"
 #include "Depends/Utils/ConfigManager.h"
 #include "Depends/Utils/GameDataManager.h"
+#include "Dialog.h"
+#include "FoodTextures.h"
 #include "GameUILayoutLayer.h"
 #include "GuideLayer.h"
-#include "Scenes/Decorate/DecTypeScrollView.h"
+#include "SceneManager.h"
 #include "Scenes/Decorate/DecorateManager.h"
+#include "Scenes/Decorate/DecTypeScrollView.h"
 #include "Scenes/Decorate/ItemCell.h"
 #include "Scenes/Decorate/ItemScrollView.h"
-#include "Dialog.h"
-#include "SceneManager.h"
 #include "Scenes/Decorate/SaleScene.h"
 #include "Scenes/Decorate/ShareScene.h"
 #include "Scenes/Start/HomeScene.h"
+#include "ScribbleNode.h"
 #include "kiln/base/RefPtr.h"
 #include "kiln/base/Trace.h"
 #include "kiln/image/Image.h"
 #include "kiln/label/Label.h"
 #include "kiln/node/Layer.h"
 #include "kiln/platform/FileUtils.h"
+#include "kiln/sprite/RenderTexture.h"
 #include "kiln/sprite/Scale9Sprite.h"
 #include "kiln/sprite/Sprite.h"
-#include "kiln/sprite/RenderTexture.h"
 #include "kiln/ui/Button.h"
 
 using namespace kiln;
@@ -156,16 +161,6 @@ Layer* DecorateSceneTest::layerOfKind(int kind) const
 Vec2 DecorateSceneTest::worldOf(const Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
 
 bool DecorateSceneTest::hintShown() const { return screen->getGuideLayer()->getChildrenCount() > 0; }
-
-std::vector<uint8_t> pixelOf(const RenderTexture* texture, int x, int y)
-{
-    std::vector<uint8_t> pixels;
-    texture->readPixels(pixels);
-    const size_t at = (static_cast<size_t>(y) * texture->getPixelsWide() + x) * 4;
-    if (at + 4 > pixels.size())
-        return {};
-    return {pixels[at], pixels[at + 1], pixels[at + 2], pixels[at + 3]};
-}
 
 // ---------------------------------------------------------------- the screen's own tests
 
@@ -404,7 +399,7 @@ TEST_F(DecorateSceneTest, NextSavesTheDecoratedCookieAndShowsEatAndServe)
         return std::vector<uint8_t>(p, p + 4);
     };
     auto plainPixel = [&](const Vec2& world) {
-        return pixelOf(screen->getFoodRenderTexture(), static_cast<int>(world.x) - 170, static_cast<int>(world.y) - 260);
+        return pixelAt(screen->getFoodRenderTexture(), static_cast<int>(world.x) - 170, static_cast<int>(world.y) - 260);
     };
     EXPECT_EQ(savedPixel(Vec2(320, 400))[3], 255);
     EXPECT_EQ(savedPixel(stickerAt), plainPixel(stickerAt)) << "the sticker stays out";

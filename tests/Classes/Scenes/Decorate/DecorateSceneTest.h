@@ -10,7 +10,6 @@
 class ItemCell;
 namespace kiln {
 class Layer;
-class RenderTexture;
 namespace ui {
 class Button;
 }
@@ -60,6 +59,3 @@ protected:
     DecorateScene* screen = nullptr;
     uint64_t enteredAtFrame = 0;
 };
-
-// The RGBA bytes of a render texture's pixel (origin at the lower left).
-std::vector<uint8_t> pixelOf(const kiln::RenderTexture* texture, int x, int y);
