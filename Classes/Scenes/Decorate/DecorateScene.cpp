@@ -252,12 +252,12 @@ void DecorateScene::_initDefaultDecorate()
     manager->addDecoration(plate, 0, "plate", position, 0);
     // The plate shown is plate 1 again, here as on the screens after this one.
     GameDataManager::getInstance()->plateIndex = kDefaultPlateNumber;
-    manager->addDecoration(foodSprite, 1, "", position, 0);
+    manager->addDecoration(foodSprite.get(), 1, "", position, 0);
     ActionHelper::showBezier(plate, position, kFlyFromLowerRight, 0, nullptr, kFlyInTime);
-    ActionHelper::showBezier(foodSprite, position, kFlyFromLowerRight, 0, nullptr, kFlyInTime);
+    ActionHelper::showBezier(foodSprite.get(), position, kFlyFromLowerRight, 0, nullptr, kFlyInTime);
 
     decorationNode = Node::create();
-    manager->addDecoration(decorationNode, 1, "", position, 0);
+    manager->addDecoration(decorationNode.get(), 1, "", position, 0);
 
     // Chocolate chips are decorated as the round shape.
     if (foodType == kChocolateChipKind)
@@ -266,7 +266,7 @@ void DecorateScene::_initDefaultDecorate()
     scribbleNode = ScribbleNode::create(pictureSize(std::string(kCategoryFolder) + "icing/" + shapeName() + "/1.png"));
     if (scribbleNode) {
         scribbleNode->useBrush(kBrush, ScribbleNode::kBrushNormal, 1.0f);
-        decorationNode->addChild(scribbleNode);
+        decorationNode->addChild(scribbleNode.get());
         if (shapeIndex >= 0 && shapeIndex < kShapeCount)
             scribbleNode->setPosition(kCanvasOffsets[shapeIndex]);
     }
@@ -274,8 +274,8 @@ void DecorateScene::_initDefaultDecorate()
     const Size& size = foodSprite->getContentSize();
     addSprinkle = AddSprinkle::create();
     addSprinkle->setPosition(-size.width / 2, -size.height / 2);
-    decorationNode->addChild(addSprinkle);
-    addSprinkle->setRenderNode(foodSprite);
+    decorationNode->addChild(addSprinkle.get());
+    addSprinkle->setRenderNode(foodSprite.get());
     addSprinkle->caculatePos(size);
 
     if (typeScrollView)
@@ -308,7 +308,7 @@ void DecorateScene::_getFoodRenderData()
     const Vec2 place = foodSprite->getPosition();
     foodSprite->setPosition(static_cast<float>(width) / 2, static_cast<float>(height) / 2);
     texture->beginWithClear(1, 1, 1, 0);
-    texture->drawNode(foodSprite);
+    texture->drawNode(foodSprite.get());
     texture->end();
     foodSprite->setPosition(place);
     flushRenderer();
@@ -337,8 +337,8 @@ void DecorateScene::_saveFood()
     foodSprite->setPosition(centre);
     decorationNode->setPosition(centre + (nodePlace - foodPlace));
     texture->beginWithClear(1, 1, 1, 0);
-    texture->drawNode(foodSprite);
-    texture->drawNode(decorationNode);
+    texture->drawNode(foodSprite.get());
+    texture->drawNode(decorationNode.get());
     texture->end();
     foodSprite->setPosition(foodPlace);
     decorationNode->setPosition(nodePlace);

@@ -4,6 +4,7 @@
 #include "Depends/Utils/DecorateConfigData.h"
 #include "Depends/Utils/DecorateTypeConfigData.h"
 #include "ExtensionScene.h"
+#include "kiln/base/RefPtr.h"
 
 class AddSprinkle;
 class DecTypeScrollView;
@@ -73,14 +74,14 @@ public:
     void onDecorateOK();
 
     // --- what the screen shows ---
-    kiln::Sprite* getFoodSprite() const { return foodSprite; }
-    kiln::Node* getDecorationNode() const { return decorationNode; }
+    kiln::Sprite* getFoodSprite() const { return foodSprite.get(); }
+    kiln::Node* getDecorationNode() const { return decorationNode.get(); }
     kiln::Layer* getDecorationLayer() const { return decorationLayer; }
     kiln::Sprite* getBarFrame() const { return barFrame; }
     DecTypeScrollView* getTypeScrollView() const { return typeScrollView; }
     ItemScrollView* getItemScrollView() const { return itemScrollView; }
-    ScribbleNode* getScribbleNode() const { return scribbleNode; }
-    AddSprinkle* getAddSprinkle() const { return addSprinkle; }
+    ScribbleNode* getScribbleNode() const { return scribbleNode.get(); }
+    AddSprinkle* getAddSprinkle() const { return addSprinkle.get(); }
     TouchLayer* getTouchLayer() const { return touchLayer; }
     MyRenderTexture* getFoodRenderTexture() const { return foodRenderTexture; }
     const std::string& getDecTypeName() const { return decTypeName; }
@@ -120,10 +121,14 @@ protected:
     DecTypeScrollView* typeScrollView = nullptr;
     ItemScrollView* itemScrollView = nullptr;
     TouchLayer* touchLayer = nullptr;
-    kiln::Sprite* foodSprite = nullptr;
-    kiln::Node* decorationNode = nullptr;
-    ScribbleNode* scribbleNode = nullptr;
-    AddSprinkle* addSprinkle = nullptr;
+    // The cookie and what is drawn onto it live in the decoration manager's
+    // layers, which other screens may empty (a new food resets the manager
+    // while this screen still fades out): held, so the screen's own steps
+    // never reach a freed node.
+    kiln::RefPtr<kiln::Sprite> foodSprite;
+    kiln::RefPtr<kiln::Node> decorationNode;
+    kiln::RefPtr<ScribbleNode> scribbleNode;
+    kiln::RefPtr<AddSprinkle> addSprinkle;
     // Retained; none until the entrance has taken it.
     MyRenderTexture* foodRenderTexture = nullptr;
 

@@ -543,7 +543,8 @@ class DecorateLeaveTest : public DecorateSceneTest, public ::testing::WithParamI
 // The back key's yes during the entrance: home fades in and stays, alone on
 // the stack, whether the screen goes before its snapshot (the destructor
 // then has none to let go of) or its timed first choice runs while it fades
-// out.
+// out, after the home screen has emptied the decoration manager that held
+// the cookie (the screen holds the nodes it reaches).
 TEST_P(DecorateLeaveTest, YesToLeavingDuringTheEntranceEndsAtHome)
 {
     ASSERT_NE(open(), nullptr);
