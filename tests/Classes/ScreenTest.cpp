@@ -38,9 +38,11 @@ void ScreenTest::SetUp()
     data->plateIndex = 1;
     data->packIndex = 0;
     GameUIEvent::getInstance()->sceneId = 0;
-    // A loop an earlier test left would block this test's loops.
+    // A loop or music an earlier test left would block or silence this
+    // test's own.
     AudioHelp::getInstance()->stopLoopEffect();
     AudioHelp::getInstance()->resetEffect();
+    AudioHelp::getInstance()->resetForTests();
     clearSounds();
 }
 

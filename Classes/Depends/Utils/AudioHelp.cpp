@@ -288,3 +288,12 @@ void AudioHelp::playAddEggEffect() { _playEffect("crack_egg.mp3"); }
 void AudioHelp::playOKEffect() { _playEffect("corndogOK.mp3"); }
 
 void AudioHelp::playCutEffect() { _playEffect("cut.mp3"); }
+
+void AudioHelp::resetForTests()
+{
+    loopEffectId = 0;
+    currentMusic = "nomusic";
+    effectIds.clear();
+    currentSceneEffects.clear();
+    previousSceneEffects.clear();
+}

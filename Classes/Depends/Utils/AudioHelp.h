@@ -83,6 +83,11 @@ public:
     void playOKEffect();
     void playCutEffect();
 
+    // Forgets everything it remembers (the music, the ids, the effect
+    // lists), as at the start of the process. For tests, which share one
+    // process and a fresh audio engine each.
+    void resetForTests();
+
     // --- what it remembers ---
     unsigned int getLoopEffectId() const { return loopEffectId; }
     const std::string& getCurrentMusic() const { return currentMusic; }
