@@ -462,11 +462,7 @@ TEST_F(ShareSceneTest, APhotoWithPermissionSavesTheBittenFoodWithoutTheButtons)
     EXPECT_EQ(countLogged("permisson was granted,requestcode = 1"), 1);
     std::vector<std::string> files = albumFiles();
     ASSERT_EQ(files.size(), 1u);
-    Dialog* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getContentLabel()->getString(), kSaved);
-    EXPECT_EQ(dialog->getDialogType(), 1);
-    EXPECT_EQ(dialog->getDialogPanel()->getContentSize(), Size(504, 360));
+    expectMessage(kSaved, Size(504, 360));
 
     Image* picture = new Image();
     ASSERT_TRUE(picture->initWithImageFile(files[0]));
@@ -476,20 +472,12 @@ TEST_F(ShareSceneTest, APhotoWithPermissionSavesTheBittenFoodWithoutTheButtons)
     Image* plate = loadAsset(kCaramelPlate);
     Image* cookie = loadAsset(kCaramelCookie);
     Image* button = loadAsset("content/common/button/btn_photo.png");
-    // A world point of the picture against a picture of the pack whose
-    // top-left corner stands at `origin` on the screen.
-    auto expectPixel = [&](Vec2 at, const Image* source, Vec2 topLeft, const char* what) {
-        const uint8_t* got = picture->pixelAt(static_cast<int>(at.x), 960 - 1 - static_cast<int>(at.y));
-        const uint8_t* want = source->pixelAt(static_cast<int>(at.x - topLeft.x), static_cast<int>(topLeft.y - at.y));
-        for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(got[channel], want[channel], 6) << what << ", channel " << channel;
-    };
-    expectPixel(Vec2(580, 900), room, Vec2(0, 960), "under the photo button");
+    expectPixelOf(picture, Vec2(580, 900), room, Vec2(0, 960), "under the photo button");
     const uint8_t* buttonPixel = button->pixelAt(50, 50);
     const uint8_t* saved = picture->pixelAt(580, 59);
     EXPECT_FALSE(saved[0] == buttonPixel[0] && saved[1] == buttonPixel[1] && saved[2] == buttonPixel[2]);
-    expectPixel(bitten, plate, Vec2(150, 530), "the plate through the bite");
-    expectPixel(whole, cookie, Vec2(170, 500), "the food where it is whole");
+    expectPixelOf(picture, bitten, plate, Vec2(150, 530), "the plate through the bite");
+    expectPixelOf(picture, whole, cookie, Vec2(170, 500), "the food where it is whole");
     picture->release();
     room->release();
     plate->release();
@@ -515,20 +503,16 @@ TEST_F(ShareSceneTest, WithoutPermissionOrAWritableAlbumTheNoAccessMessageComes)
         SCOPED_TRACE(c.what);
         openClassic();
         RuntimePermissionManager::getInstance()->setAnswer(c.granted);
-        std::filesystem::create_directories(writablePath() + "Pictures");
         if (c.granted)
-            std::ofstream(albumFolder().substr(0, albumFolder().size() - 1)) << "a file where the album goes";
+            blockAlbum();
         clearSounds();
         tapButton(bar()->photoButton);
         ASSERT_TRUE(runUntil([this] { return screen()->areButtonsEnabled(); }, 0.2f));
-        if (!c.granted)
+        if (!c.granted) {
             EXPECT_EQ(openDialog(), nullptr) << "free before the message comes";
+        }
         runFor(0.05f);
-        Dialog* dialog = openDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->getContentLabel()->getString(), kNoAccess);
-        EXPECT_EQ(dialog->getDialogType(), 1);
-        EXPECT_EQ(dialog->getDialogPanel()->getContentSize(), Size(604.8f, 432));
+        expectMessage(kNoAccess, Size(604.8f, 432));
         EXPECT_EQ(VKXInternalLibManager::getInstance()->getLastSavedPath(), "");
         EXPECT_EQ(countEffect("sound/basic/camera.mp3"), c.granted ? 1 : 0);
         EXPECT_EQ(countLogged(c.granted ? "permisson was granted,requestcode = 1"
@@ -595,18 +579,7 @@ TEST_F(ShareSceneTest, WhileAPhotoWaitsForItsAnswerEveryButtonWaits)
 // a choice opens the line's first screen alone on the stack.
 TEST_F(ShareSceneTest, NextLeadsThroughTheRatePromptToTheChosenLineAloneOnTheStack)
 {
-    struct Case {
-        const char* what;
-        bool rated;
-        const char* answer;  // the prompt's button, or none
-        int pack;
-    };
-    const Case cases[] = {
-        {"not now, then classic", false, "dialog/btn_notnow.png", 0},
-        {"rate, then caramel", false, "dialog/btn_sure.png", 1},
-        {"already rated, classic", true, nullptr, 0},
-    };
-    for (const Case& c : cases) {
+    for (const NextCase& c : kNextCases) {
         SCOPED_TRACE(c.what);
         UserDefault::getInstance()->setBoolForKey("rated", c.rated);
         openClassic();
@@ -615,20 +588,7 @@ TEST_F(ShareSceneTest, NextLeadsThroughTheRatePromptToTheChosenLineAloneOnTheSta
         tapButton(bar()->nextButton);
         EXPECT_FALSE(bar()->nextButton->isEnabled());
         EXPECT_FALSE(manager()->finishedEat()) << "the finished food is wiped";
-        if (c.answer) {
-            EXPECT_EQ(chooser(), nullptr);
-            Node* answer = ratePromptButton(c.answer);
-            ASSERT_NE(answer, nullptr);
-            tapNode(answer);
-        }
-        ASSERT_NE(chooser(), nullptr);
-        EXPECT_EQ(chooser()->getLocalZOrder(), 1000);
-        choosePack(c.pack);
-        if (c.pack == 0)
-            EXPECT_NE(running<ClassicChooseScene>(), nullptr);
-        else
-            EXPECT_NE(running<CaramelMeltSugarScene>(), nullptr);
-        EXPECT_EQ(director()->getSceneStackSize(), 1u);
+        answerRatePromptAndChoose(c.answer, c.pack);
         director()->reset();
     }
 }
@@ -650,14 +610,8 @@ TEST_F(ShareSceneTest, AScreenGoneUnderItsRatePromptTakesItsContinuationAlong)
     ASSERT_NE(running<DecorateScene>(), nullptr);
     EXPECT_FALSE(RateUsManager::getInstance()->rateCallback) << "emptied with the screen";
 
-    RateUsManager::getInstance()->showRateUs(false);
-    Node* notNow = ratePromptButton("dialog/btn_notnow.png");
-    ASSERT_NE(notNow, nullptr);
-    tapNode(notNow);
-    runFor(2.0f);
+    EXPECT_FALSE(aChooserFollowsTheHomeRatePrompt());
     EXPECT_NE(running<DecorateScene>(), nullptr);
-    EXPECT_TRUE(findNodes<ChoosePackageLayer>(director()->getRunningScene(), [](ChoosePackageLayer*) { return true; })
-                    .empty());
 }
 
 // ---------------------------------------------------------------- home and the back key
