@@ -680,6 +680,7 @@ TEST_F(ShareSceneTest, TheBackKeyAsksToStartOverOnce)
     EXPECT_TRUE(leaving->isLeaving());
     EXPECT_FALSE(manager()->finishedEat());
     EXPECT_FALSE(AudioHelp::getInstance()->getPreviousSceneEffects().empty());
+    EXPECT_TRUE(KeypadDispatchCenter::getInstance()->hasDelegate(leaving)) << "still on the back key while it fades";
     for (int i = 0; i < 3; ++i) {
         backKey();
         EXPECT_EQ(openDialog(), nullptr);
