@@ -25,6 +25,8 @@ void RuntimePermissionManager::requestRuntimePermissions(int requestCode, unsign
 {
     kiln::log("RuntimePermissionManager: request %d for mask 0x%x", requestCode, mask);
     _requests.push_back({requestCode, mask});
+    if (!_answering)
+        return;
 
     // The receivers are the ones set when asking; a screen keeps itself alive
     // until it has heard back.
@@ -65,5 +67,6 @@ void RuntimePermissionManager::reset()
     _delegate = nullptr;
     _callback = nullptr;
     _grant = true;
+    _answering = true;
     _requests.clear();
 }

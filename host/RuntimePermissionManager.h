@@ -31,6 +31,11 @@ public:
 
     void setAnswer(bool granted) { _grant = granted; }
     bool getAnswer() const { return _grant; }
+    // Off (tests): like a phone whose question the player leaves open, a
+    // request is recorded but never answered, and its receivers are not
+    // kept alive.
+    void setAnswering(bool answering) { _answering = answering; }
+    bool isAnswering() const { return _answering; }
 
     struct Request {
         int requestCode;
@@ -38,7 +43,7 @@ public:
     };
     const std::vector<Request>& getRequests() const { return _requests; }
 
-    // Default answer, no delegate, no callback, no record (tests).
+    // Default answer, answering, no delegate, no callback, no record (tests).
     void reset();
 
 private:
@@ -48,6 +53,7 @@ private:
     RuntimePermissionDelegate* _delegate = nullptr;
     Callback _callback;
     bool _grant = true;
+    bool _answering = true;
     std::vector<Request> _requests;
     unsigned _nextKey = 1;
 };

@@ -85,4 +85,25 @@ TEST_F(RuntimePermissionManagerTest, CallbackTakesTheAnswerAndKeepsTheScreenAliv
     EXPECT_EQ(viaCallback, (std::vector<std::pair<int, bool>>{{1, true}}));
 }
 
+TEST_F(RuntimePermissionManagerTest, AQuestionLeftOpenIsNeverAnsweredAndKeepsNothing)
+{
+    AskingScreen* screen = AskingScreen::make();
+    screen->retain();
+    manager()->setDelegate(screen);
+    manager()->setAnswering(false);
+    manager()->requestRuntimePermissions(1, 0x800000);
+    EXPECT_EQ(screen->getReferenceCount(), 2u);  // pool + the test
+    stepFrames(5);
+    EXPECT_TRUE(screen->answers.empty());
+    EXPECT_TRUE(traced.empty());
+    EXPECT_EQ(manager()->getRequests().size(), 1u);
+
+    manager()->reset();
+    manager()->setDelegate(screen);
+    manager()->requestRuntimePermissions(1, 0x800000);
+    stepFrames(1);
+    EXPECT_EQ(screen->answers.size(), 1u) << "reset answers again";
+    screen->release();
+}
+
 }  // namespace

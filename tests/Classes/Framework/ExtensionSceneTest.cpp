@@ -199,13 +199,15 @@ TEST_F(ExtensionSceneTest, BackKeyClosesAPopUpSilentlyThenAsksToLeave)
     EXPECT_EQ(homeEntries, 0);
 }
 
+// Over the decorating screen, a pushed screen that keeps the default back
+// key (the eat screen asks its own question).
 TEST_F(ExtensionSceneTest, YesOnLeavingStopsTheLoopAndFadesHomeOnceWithHomeAloneOnTheStack)
 {
     start<DecorateScene>();
-    SceneManager::pushTheScene<ShareScene>(0);
+    SceneManager::pushTheScene<PlainScreen>(0);
     settle();
     ASSERT_EQ(director()->getSceneStackSize(), 2u);
-    ShareScene* share = running<ShareScene>();
+    PlainScreen* share = running<PlainScreen>();
     ASSERT_NE(share, nullptr);
     DecorateScene* decorate = dynamic_cast<DecorateScene*>(stackScreens()[0]);
     EXPECT_FALSE(KeypadDispatchCenter::getInstance()->hasDelegate(decorate)) << "only the top screen hears the key";
@@ -241,12 +243,14 @@ TEST_F(ExtensionSceneTest, APoppedScreenHearsTheBackKeyAgain)
     EXPECT_NE(openDialog(), nullptr);
 }
 
+// A pushed screen with the default home button (the end screens ask their
+// own question).
 TEST_F(ExtensionSceneTest, TheHomeButtonAsksToStartOverAndYesClearsTheStack)
 {
     start<DecorateScene>();
-    SceneManager::pushTheScene<ShareScene>(0);
+    SceneManager::pushTheScene<PlainScreen>(0);
     settle();
-    ShareScene* share = running<ShareScene>();
+    PlainScreen* share = running<PlainScreen>();
     share->getUILayoutLayer()->showNormalLayout(true);
     stepFrames(1);
 
@@ -256,7 +260,7 @@ TEST_F(ExtensionSceneTest, TheHomeButtonAsksToStartOverAndYesClearsTheStack)
     EXPECT_EQ(dialog->getContentLabel()->getString(), "Do you want to start over with a new food?");
     EXPECT_EQ(dialog->getDialogPanel()->getContentSize(), Size(504, 360));
     answerDialog(false);
-    EXPECT_EQ(running<ShareScene>(), share);
+    EXPECT_EQ(running<PlainScreen>(), share);
     EXPECT_EQ(director()->getSceneStackSize(), 2u);
 
     AudioHelp::getInstance()->playLoopEffect("fry.mp3");

@@ -4,6 +4,8 @@
 
 #include "../../ScreenTest.h"
 #include "SceneManager.h"
+#include "kiln/math/Size.h"
+#include "kiln/math/Vec2.h"
 
 class ChoosePackageLayer;
 class ExtensionScene;
@@ -50,9 +52,38 @@ protected:
     // The rate prompt's buttons by picture, on the running scene.
     kiln::Node* ratePromptButton(const std::string& picture) const;
 
+    // The ways from next to a new food: "rated" stored or not, the rate
+    // prompt's answer (none when no prompt comes), the pack chosen.
+    struct NextCase {
+        const char* what;
+        bool rated;
+        const char* answer;
+        int pack;
+    };
+    static const std::vector<NextCase> kNextCases;
+
+    // After next: the rate prompt answered with the button of that picture
+    // (none: no prompt is expected), then the line chooser on the UI layer
+    // at z-order 1000 and a pack chosen; the chosen line's first screen
+    // runs alone on the stack.
+    void answerRatePromptAndChoose(const char* answer, int pack);
+    // The home screen's rate prompt, which sets no continuation of its own,
+    // shown and answered with not now: whether a line chooser came.
+    bool aChooserFollowsTheHomeRatePrompt();
+
+    // The open dialog is a message with one ok button, this text and this
+    // panel size.
+    void expectMessage(const std::string& text, const kiln::Size& panel) const;
+
     std::string albumFolder() const;
+    // A file where the album folder goes: every save fails.
+    void blockAlbum() const;
     // The pictures saved to the album, by path.
     std::vector<std::string> albumFiles() const;
     // A picture file of the asset folder, decoded; the caller releases it.
     kiln::Image* loadAsset(const std::string& path) const;
+    // The saved picture (640 x 960) at a world point shows the asset
+    // picture whose top-left corner stands at `topLeft` on the screen.
+    static void expectPixelOf(const kiln::Image* picture, kiln::Vec2 at, const kiln::Image* source,
+                              kiln::Vec2 topLeft, const char* what);
 };

@@ -435,11 +435,7 @@ TEST_F(SaleSceneTest, APhotoWithPermissionSavesTheRoomAndThePlateWithoutTheButto
     std::vector<std::string> files = albumFiles();
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(std::filesystem::path(files[0]).filename().string(), "Bakewise_0001.png");
-    Dialog* dialog = openDialog();
-    ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getContentLabel()->getString(), kSaved);
-    EXPECT_EQ(dialog->getDialogType(), 1);
-    EXPECT_EQ(dialog->getDialogPanel()->getContentSize(), Size(504, 360));
+    expectMessage(kSaved, Size(504, 360));
 
     Image* picture = new Image();
     ASSERT_TRUE(picture->initWithImageFile(files[0]));
@@ -448,19 +444,13 @@ TEST_F(SaleSceneTest, APhotoWithPermissionSavesTheRoomAndThePlateWithoutTheButto
     Image* room = loadAsset("content/make/common/bg.jpg");
     Image* plate = loadAsset(kCaramelPlate);
     Image* button = loadAsset("content/common/button/btn_photo.png");
-    auto expectPixel = [&](int x, int y, const Image* source, int sx, int sy, const char* what) {
-        const uint8_t* got = picture->pixelAt(x, 960 - 1 - y);
-        const uint8_t* want = source->pixelAt(sx, sy);
-        for (int channel = 0; channel < 3; ++channel)
-            EXPECT_NEAR(got[channel], want[channel], 6) << what << ", channel " << channel;
-    };
     // Where the photo button stands (580, 900): the room, not the button.
-    expectPixel(580, 900, room, 580, 60, "under the photo button");
+    expectPixelOf(picture, Vec2(580, 900), room, Vec2(0, 960), "under the photo button");
     const uint8_t* buttonPixel = button->pixelAt(50, 50);
     const uint8_t* saved = picture->pixelAt(580, 59);
     EXPECT_FALSE(saved[0] == buttonPixel[0] && saved[1] == buttonPixel[1] && saved[2] == buttonPixel[2]);
     // The plate's rim, left of its cookie.
-    expectPixel(350 - 170, 260, plate, 20, 190, "the plate");
+    expectPixelOf(picture, Vec2(350 - 170, 260), plate, Vec2(350 - 190, 260 + 190), "the plate");
     picture->release();
     room->release();
     plate->release();
@@ -484,17 +474,12 @@ TEST_F(SaleSceneTest, WithoutPermissionOrAWritableAlbumTheNoAccessMessageComes)
         SCOPED_TRACE(c.what);
         open();
         RuntimePermissionManager::getInstance()->setAnswer(c.granted);
-        std::filesystem::create_directories(writablePath() + "Pictures");
         if (c.granted)
-            std::ofstream(albumFolder().substr(0, albumFolder().size() - 1)) << "a file where the album goes";
+            blockAlbum();
         ui::Button* photo = bar()->photoButton;
         tapButton(photo);
         runFor(0.1f);
-        Dialog* dialog = openDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->getContentLabel()->getString(), kNoAccess);
-        EXPECT_EQ(dialog->getDialogType(), 1);
-        EXPECT_EQ(dialog->getDialogPanel()->getContentSize(), Size(604.8f, 432));
+        expectMessage(kNoAccess, Size(604.8f, 432));
         EXPECT_EQ(VKXInternalLibManager::getInstance()->getLastSavedPath(), "");
         EXPECT_EQ(countLogged(c.granted ? "permisson was granted,requestcode = 1" : "permisson was not  granted,requestcode = 1"),
                   1);
@@ -519,18 +504,7 @@ TEST_F(SaleSceneTest, WithoutPermissionOrAWritableAlbumTheNoAccessMessageComes)
 // first screen alone on the stack: the display screen below is let go.
 TEST_F(SaleSceneTest, NextLeadsThroughTheRatePromptToTheChosenLineAloneOnTheStack)
 {
-    struct Case {
-        const char* what;
-        bool rated;
-        const char* answer;  // the prompt's button, or none
-        int pack;
-    };
-    const Case cases[] = {
-        {"not now, then classic", false, "dialog/btn_notnow.png", 0},
-        {"rate, then caramel", false, "dialog/btn_sure.png", 1},
-        {"already rated, classic", true, nullptr, 0},
-    };
-    for (const Case& c : cases) {
+    for (const NextCase& c : kNextCases) {
         SCOPED_TRACE(c.what);
         SaleManager::resetTurnForTests();
         UserDefault::getInstance()->setBoolForKey("rated", c.rated);
@@ -539,21 +513,7 @@ TEST_F(SaleSceneTest, NextLeadsThroughTheRatePromptToTheChosenLineAloneOnTheStac
         serveFirstGuest();
         tapButton(bar()->nextButton);
         EXPECT_FALSE(bar()->nextButton->isEnabled());
-        if (c.answer) {
-            EXPECT_EQ(chooser(), nullptr);
-            Node* answer = ratePromptButton(c.answer);
-            ASSERT_NE(answer, nullptr);
-            tapNode(answer);
-        }
-        ASSERT_NE(chooser(), nullptr);
-        EXPECT_EQ(chooser()->getLocalZOrder(), 1000);
-        EXPECT_EQ(ratePromptButton("dialog/btn_notnow.png"), nullptr);
-        choosePack(c.pack);
-        if (c.pack == 0)
-            EXPECT_NE(running<ClassicChooseScene>(), nullptr);
-        else
-            EXPECT_NE(running<CaramelMeltSugarScene>(), nullptr);
-        EXPECT_EQ(director()->getSceneStackSize(), 1u);
+        answerRatePromptAndChoose(c.answer, c.pack);
         EXPECT_EQ(SaleManager::getInstance()->getRole(), nullptr) << "the guests went with the screen";
         director()->reset();
     }
@@ -663,14 +623,8 @@ TEST_F(SaleSceneTest, AScreenPoppedUnderItsRatePromptTakesItsContinuationAlong)
     ASSERT_NE(running<CaramelDisplayScene>(), nullptr);
     EXPECT_FALSE(RateUsManager::getInstance()->rateCallback) << "emptied with the screen";
 
-    RateUsManager::getInstance()->showRateUs(false);
-    Node* notNow = ratePromptButton("dialog/btn_notnow.png");
-    ASSERT_NE(notNow, nullptr);
-    tapNode(notNow);
-    runFor(2.0f);
+    EXPECT_FALSE(aChooserFollowsTheHomeRatePrompt());
     EXPECT_NE(running<CaramelDisplayScene>(), nullptr);
-    EXPECT_TRUE(findNodes<ChoosePackageLayer>(director()->getRunningScene(), [](ChoosePackageLayer*) { return true; })
-                    .empty());
 }
 
 // The back key in the frame of the photo tap's release, or in the next: the
