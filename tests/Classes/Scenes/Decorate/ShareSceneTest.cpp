@@ -26,6 +26,7 @@
 #include "Scenes/Decorate/DecorateScene.h"
 #include "Scenes/Decorate/EatLayer.h"
 #include "Scenes/Decorate/MakeEatLayer.h"
+#include "SceneManager.h"
 #include "Scenes/Decorate/ShareScene.h"
 #include "Scenes/Start/ChoosePackageLayer.h"
 #include "Scenes/Start/HomeScene.h"
@@ -82,9 +83,13 @@ protected:
     {
         GameDataManager* data = GameDataManager::getInstance();
         data->foodType = 1;
-        data->plateIndex = 2;
         writeDecoratedCookie();
-        ShareScene* opened = pushOver<DecorateScene, ShareScene>();
+        // The decorating screen starts on plate 1; the child chose plate 2.
+        runScene(DecorateScene::scene());
+        data->plateIndex = 2;
+        SceneManager::pushTheScene<ShareScene>(0);
+        settle(2.0f);
+        ShareScene* opened = running<ShareScene>();
         EXPECT_NE(opened, nullptr);
         return opened;
     }
