@@ -14,6 +14,7 @@
 #include <jpeglib.h>
 
 #include "kiln/base/Log.h"
+#include "kiln/platform/FileUtils.h"
 
 namespace kiln {
 namespace {
@@ -217,8 +218,11 @@ bool Image::saveToPNG(const std::string& fullPath, bool withAlpha) const
         buffer = rgb.data();
         image.format = PNG_FORMAT_RGB;
     }
-    // A name of our own beside the target, so the rename stays on one file system.
-    const std::string temporary = fullPath + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    // A temporary beside the target, so the rename stays on one file system,
+    // of the kind the next start sweeps away when a kill leaves one.
+    const std::string temporary = FileUtils::createTemporaryFor(fullPath);
+    if (temporary.empty())
+        return false;
     if (!png_image_write_to_file(&image, temporary.c_str(), 0, buffer, 0, nullptr)) {
         log("Image: cannot write \"%s\": %s", fullPath.c_str(), image.message);
         std::remove(temporary.c_str());
