@@ -25,6 +25,9 @@
 namespace fs = std::filesystem;
 using Damage = DamagedPack::Damage;
 
+// Names the pack in test names and messages.
+void PrintTo(DamagedPack::Damage damage, std::ostream* out) { *out << DamagedPack::name(damage); }
+
 namespace {
 
 constexpr uint64_t kDamageSeed = 18;
