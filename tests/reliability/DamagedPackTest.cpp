@@ -144,6 +144,7 @@ TEST_P(DamagedPackTest, PlaythroughEndsNormallyAndEveryBadFileIsLoggedOnce)
     ASSERT_TRUE(whole.result.exited && whole.result.status == 0)
         << "the whole pack's run: " << WatchedRun::describe(whole.result) << "\n" << whole.output;
     ASSERT_GE(whole.quitFrame, 0);
+    ASSERT_FALSE(whole.result.opened.empty()) << "no file seen opened: are inotify watches available?";
 
     DamagedPack pack;
     const std::string name = DamagedPack::name(GetParam());
