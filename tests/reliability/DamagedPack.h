@@ -10,16 +10,19 @@
 class DamagedPack {
 public:
     enum class Damage {
-        HALVED,          // every file cut to half its length
-        EMPTIED,         // every file emptied
-        RANDOM_PICTURES, // every picture replaced by as many random bytes
-        RANDOM_TEXTS,    // every text file (plist, XML, JSON, CSV) likewise
-        HALF_DELETED,    // half of the files, drawn from the seed, deleted
+        HALVED,              // every file cut to half its length
+        EMPTIED,             // every file emptied
+        RANDOM_PICTURES,     // every picture replaced by as many random bytes
+        RANDOM_TEXTS,        // every text file (plist, XML, JSON, CSV) likewise
+        HALF_DELETED,        // half of the files, drawn from the seed, deleted
         OTHER_HALF_DELETED,  // the files that HALF_DELETED keeps, deleted
     };
 
     static const char* name(Damage damage);
-    static bool deletes(Damage damage) { return damage == Damage::HALF_DELETED || damage == Damage::OTHER_HALF_DELETED; }
+    static bool deletes(Damage damage)
+    {
+        return damage == Damage::HALF_DELETED || damage == Damage::OTHER_HALF_DELETED;
+    }
 
     // Copies `source` to `folder` (which must not exist) and damages the
     // copy. False when the copy could not be made.

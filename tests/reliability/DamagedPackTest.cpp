@@ -154,7 +154,8 @@ TEST_P(DamagedPackTest, PlaythroughEndsNormallyAndEveryBadFileIsLoggedOnce)
 
     // Ends normally, at the same frame as the whole pack's run.
     ASSERT_TRUE(run.result.exited && run.result.status == 0)
-        << WatchedRun::describe(run.result) << "\n" << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
+        << WatchedRun::describe(run.result) << "\n"
+        << run.output.substr(run.output.size() > 6000 ? run.output.size() - 6000 : 0);
     EXPECT_EQ(run.quitFrame, whole.quitFrame);
     for (const char* report : {"runtime error:", "AddressSanitizer", "LeakSanitizer"})
         EXPECT_EQ(run.output.find(report), std::string::npos) << report;
@@ -178,8 +179,9 @@ TEST_P(DamagedPackTest, PlaythroughEndsNormallyAndEveryBadFileIsLoggedOnce)
         }
         if (!gone.empty()) {
             DamagedPack less;
-            ASSERT_TRUE(less.makeWithout(BAKEWISE_ASSET_DIR, (_root / (name + "-necessary") / "assets").string(), gone));
-            withoutNecessary = play((_root / (name + "-necessary") / "assets").string(), _root / (name + "-necessary"));
+            const fs::path lessDir = _root / (name + "-necessary");
+            ASSERT_TRUE(less.makeWithout(BAKEWISE_ASSET_DIR, (lessDir / "assets").string(), gone));
+            withoutNecessary = play((lessDir / "assets").string(), lessDir);
             ASSERT_TRUE(withoutNecessary.result.exited && withoutNecessary.result.status == 0);
             EXPECT_EQ(withoutNecessary.screens, expected) << "without only " << joined(necessaryGone);
             reference = &withoutNecessary;
@@ -252,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Packs, DamagedPackTest, ::testing::Values(Damage::HALVE
                          [](const ::testing::TestParamInfo<Damage>& info) { return DamagedPack::name(info.param); });
 #else
 INSTANTIATE_TEST_SUITE_P(Packs, DamagedPackTest,
-                         ::testing::Values(Damage::HALVED, Damage::EMPTIED, Damage::RANDOM_PICTURES, Damage::RANDOM_TEXTS,
-                                           Damage::HALF_DELETED, Damage::OTHER_HALF_DELETED),
+                         ::testing::Values(Damage::HALVED, Damage::EMPTIED, Damage::RANDOM_PICTURES,
+                                           Damage::RANDOM_TEXTS, Damage::HALF_DELETED, Damage::OTHER_HALF_DELETED),
                          [](const ::testing::TestParamInfo<Damage>& info) { return DamagedPack::name(info.param); });
 #endif
 

@@ -140,6 +140,7 @@ protected:
             if (!entered)
                 return;
             nlohmann::json name = desktop::ScreenTracer::screenName(scene);
+            noteTimeOnScreen();
             _screen = name.is_string() ? name.get<std::string>() : "(no screen)";
             if (_reached.count(_screen) == 0)
                 _order.push_back(_screen);
@@ -169,6 +170,14 @@ protected:
             _failedAssert = line;
             _assertLines = 1;
         }
+    }
+
+    // The game frames since the last screen entered go to that screen.
+    void noteTimeOnScreen()
+    {
+        const uint64_t now = director()->getTotalFrames();
+        _framesOn[_screen] += now - _enteredAt;
+        _enteredAt = now;
     }
 
     void apply(const RandomPlayer::Input& in)
@@ -242,8 +251,11 @@ protected:
         std::ostringstream out;
         out << "random play seed " << GetParam() << ": " << frames << " frames in " << seconds << " s, "
             << static_cast<long>(frames / std::max(seconds, 1e-6)) << " frames/s; screens reached:";
-        for (const std::string& name : _order)
-            out << " " << name << " x" << _reached.at(name);
+        for (const std::string& name : _order) {
+            auto frames = _framesOn.find(name);
+            out << " " << name << " x" << _reached.at(name) << " ("
+                << (frames == _framesOn.end() ? 0 : frames->second) / 60 << " s)";
+        }
         out << "; quits asked for " << _quits << "; settings read back " << _lastSet.size();
         if (!_stuck.empty()) {
             out << "; nothing to touch for 30 s, so back pressed, on:";
@@ -257,6 +269,8 @@ protected:
     std::vector<std::pair<std::string, nlohmann::json>> _settingsToCheck;
     std::map<std::string, nlohmann::json> _lastSet;
     std::map<std::string, int> _reached;
+    std::map<std::string, uint64_t> _framesOn;
+    uint64_t _enteredAt = 0;
     std::vector<std::string> _order;
     std::map<std::string, int> _stuck;
     std::string _screen = "(none yet)";
@@ -293,7 +307,9 @@ TEST_P(RandomPlayTest, WholeGame)
     for (long frame = 0; frame < kFrames; ++frame) {
         g_frame = frame;
         if (nextInput >= gesture.inputs.size() && gestureFrame >= gesture.frames) {
-            gesture = stuck ? RandomPlayer::backKey() : player.next(RandomPlayer::touchTargets(screen), screen);
+            gesture = stuck ? RandomPlayer::backKey()
+                            : player.next({RandomPlayer::touchTargets(screen), RandomPlayer::pictureMiddles(screen)},
+                                          screen);
             stuck = false;
             nextInput = 0;
             gestureFrame = 0;
@@ -338,14 +354,15 @@ TEST_P(RandomPlayTest, WholeGame)
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     g_frame = -1;
+    noteTimeOnScreen();
 
     // What was stored is what the next launch reads.
     kiln::UserDefault::destroyInstance();
     kiln::UserDefault* reloaded = kiln::UserDefault::getInstance();
     for (const auto& [key, value] : _lastSet) {
         EXPECT_TRUE(storeHolds(*reloaded, key, value))
-            << "after a new start the setting \"" << key << "\" reads \"" << reloaded->getStringForKey(key) << "\", not "
-            << value.dump() << " (seed " << seed << ")";
+            << "after a new start the setting \"" << key << "\" reads \"" << reloaded->getStringForKey(key)
+            << "\", not " << value.dump() << " (seed " << seed << ")";
     }
 
     const std::string line = summary(seconds, kFrames);

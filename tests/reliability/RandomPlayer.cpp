@@ -93,6 +93,33 @@ bool RandomPlayer::showsAnyPicture(const kiln::Scene* scene)
     return false;
 }
 
+std::vector<Vec2> RandomPlayer::pictureMiddles(const Rect& screen)
+{
+    std::vector<Vec2> middles;
+    kiln::Scene* scene = kiln::Director::getInstance()->getRunningScene();
+    if (!scene)
+        return middles;
+    std::vector<const Node*> open{scene};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (!node->isVisible())
+            continue;
+        const auto* sprite = dynamic_cast<const kiln::Sprite*>(node);
+        if (sprite && !sprite->isEmpty()) {
+            const kiln::Size& size = node->getContentSize();
+            Rect box = node->getNodeToWorldAffineTransform().apply(Rect(0, 0, size.width, size.height));
+            Vec2 middle(box.getMidX(), box.getMidY());
+            if (box.size.width * box.size.height < screen.size.width * screen.size.height / 2 &&
+                screen.containsPoint(middle))
+                middles.push_back(middle);
+        }
+        for (const Node* child : node->getChildren())
+            open.push_back(child);
+    }
+    return middles;
+}
+
 RandomPlayer::Gesture RandomPlayer::backKey()
 {
     Gesture g;
@@ -107,11 +134,12 @@ Vec2 RandomPlayer::anywhere(const Rect& screen)
     return Vec2(between(screen.getMinX(), screen.getMaxX()), between(screen.getMinY(), screen.getMaxY()));
 }
 
-Vec2 RandomPlayer::startPoint(const std::vector<Vec2>& targets, const Rect& screen)
+// Mostly one of the points, else anywhere.
+Vec2 RandomPlayer::pick(const std::vector<Vec2>& points, const Rect& screen)
 {
-    if (targets.empty() || between(0, 9) < 3)
+    if (points.empty() || between(0, 9) < 3)
         return anywhere(screen);
-    return targets[static_cast<size_t>(between(0, static_cast<int>(targets.size()) - 1))];
+    return points[static_cast<size_t>(between(0, static_cast<int>(points.size()) - 1))];
 }
 
 RandomPlayer::Gesture RandomPlayer::tap(Vec2 at, const char* what)
@@ -127,14 +155,13 @@ RandomPlayer::Gesture RandomPlayer::tap(Vec2 at, const char* what)
 
 // A straight stroke, a scrub back and forth (stirring, rolling) or a wander,
 // one move a frame; fast when few frames carry a long way.
-RandomPlayer::Gesture RandomPlayer::drag(Vec2 from, const Rect& screen, bool cancel)
+RandomPlayer::Gesture RandomPlayer::drag(Vec2 from, Vec2 to, const Rect& screen, bool cancel)
 {
     Gesture g;
     const int style = between(0, 2);
     g.what = cancel ? "cancelled drag" : style == 0 ? "stroke" : style == 1 ? "scrub" : "wander";
     const int moves = cancel ? between(1, 20) : between(2, 150);
     g.inputs.push_back({0, Kind::DOWN, 0, from});
-    Vec2 to = anywhere(screen);
     const float amplitude = between(10.0f, 220.0f);
     const float cycles = between(1.0f, 12.0f);
     const float angle = between(0.0f, 6.2831853f);
@@ -158,35 +185,39 @@ RandomPlayer::Gesture RandomPlayer::drag(Vec2 from, const Rect& screen, bool can
     return g;
 }
 
-RandomPlayer::Gesture RandomPlayer::twoFingers(const std::vector<Vec2>& targets, const Rect& screen)
+RandomPlayer::Gesture RandomPlayer::twoFingers(const Aims& aims, const Rect& screen)
 {
-    Gesture g = drag(startPoint(targets, screen), screen, false);
+    Gesture g = drag(pick(aims.targets, screen), pick(aims.pictures, screen), screen, false);
     g.what = "two fingers";
     const int down = between(0, g.inputs.back().frame);
-    const Vec2 second = startPoint(targets, screen);
+    const Vec2 second = pick(aims.targets, screen);
     g.inputs.push_back({down, Kind::DOWN, 1, second});
     g.inputs.push_back({down + between(1, 30), Kind::UP, 1, second});
-    std::stable_sort(g.inputs.begin(), g.inputs.end(), [](const Input& a, const Input& b) { return a.frame < b.frame; });
+    std::stable_sort(g.inputs.begin(), g.inputs.end(),
+                     [](const Input& a, const Input& b) { return a.frame < b.frame; });
     g.frames = std::max(g.frames, g.inputs.back().frame + 1);
     return g;
 }
 
-RandomPlayer::Gesture RandomPlayer::next(const std::vector<Vec2>& targets, const Rect& screen)
+RandomPlayer::Gesture RandomPlayer::next(const Aims& aims, const Rect& screen)
 {
+    const std::vector<Vec2>& targets = aims.targets;
     const int roll = between(0, 99);
-    if (roll < 40 && !targets.empty())
+    if (roll < 30 && !targets.empty())
         return tap(targets[static_cast<size_t>(between(0, static_cast<int>(targets.size()) - 1))], "tap on a target");
-    if (roll < 50)
+    if (roll < 35)
         return tap(anywhere(screen), "tap anywhere");
-    if (roll < 73)
-        return drag(startPoint(targets, screen), screen, false);
-    if (roll < 77)
-        return drag(startPoint(targets, screen), screen, true);
+    // Strokes from what takes a touch to what is shown: an ingredient into
+    // the bowl, a tool over the dough.
     if (roll < 80)
-        return twoFingers(targets, screen);
-    if (roll < 82)
+        return drag(pick(targets, screen), pick(aims.pictures, screen), screen, false);
+    if (roll < 83)
+        return drag(pick(targets, screen), anywhere(screen), screen, true);
+    if (roll < 86)
+        return twoFingers(aims, screen);
+    if (roll < 87)
         return backKey();
-    if (roll < 83) {
+    if (roll < 88) {
         Gesture g;
         g.what = "background and back";
         const int away = between(1, 40);

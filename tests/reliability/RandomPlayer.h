@@ -34,9 +34,16 @@ public:
 
     explicit RandomPlayer(uint64_t seed) : _random(seed) {}
 
-    // The next gesture, aimed at `targets` (points the player can touch now)
-    // or anywhere in `screen`.
-    Gesture next(const std::vector<kiln::Vec2>& targets, const kiln::Rect& screen);
+    // What the player sees to aim at: the points that would take a touch
+    // now, and the middles of the pictures shown (a bowl to drop into, dough
+    // to roll over).
+    struct Aims {
+        std::vector<kiln::Vec2> targets;
+        std::vector<kiln::Vec2> pictures;
+    };
+
+    // The next gesture, aimed at what the player sees or anywhere in `screen`.
+    Gesture next(const Aims& aims, const kiln::Rect& screen);
     // Only the back key, as a child who finds nothing to touch presses it.
     static Gesture backKey();
 
@@ -45,6 +52,9 @@ public:
     // other nodes whose touch listeners hear, inside `screen`. Nothing during
     // a transition, when input is dropped.
     static std::vector<kiln::Vec2> touchTargets(const kiln::Rect& screen);
+    // The middles of the visible pictures of the running scene smaller than
+    // half the screen, inside it.
+    static std::vector<kiln::Vec2> pictureMiddles(const kiln::Rect& screen);
     // Whether the running scene shows any picture at all; a screen that shows
     // none is one whose contents are not built yet.
     static bool showsAnyPicture(const kiln::Scene* scene);
@@ -53,10 +63,10 @@ private:
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(_random); }
     float between(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(_random); }
     kiln::Vec2 anywhere(const kiln::Rect& screen);
-    kiln::Vec2 startPoint(const std::vector<kiln::Vec2>& targets, const kiln::Rect& screen);
+    kiln::Vec2 pick(const std::vector<kiln::Vec2>& points, const kiln::Rect& screen);
     Gesture tap(kiln::Vec2 at, const char* what);
-    Gesture drag(kiln::Vec2 from, const kiln::Rect& screen, bool cancel);
-    Gesture twoFingers(const std::vector<kiln::Vec2>& targets, const kiln::Rect& screen);
+    Gesture drag(kiln::Vec2 from, kiln::Vec2 to, const kiln::Rect& screen, bool cancel);
+    Gesture twoFingers(const Aims& aims, const kiln::Rect& screen);
 
     std::mt19937_64 _random;
 };
