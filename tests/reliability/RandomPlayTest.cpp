@@ -41,10 +41,14 @@ using Kind = RandomPlayer::Input::Kind;
 
 namespace {
 
+// The sanitizer pass plays a seed of its own, so its path is not a part of a
+// release seed's.
 #ifdef BAKEWISE_SANITIZED_BUILD
+constexpr uint64_t kFirstSeed = 5;
 constexpr int kSeeds = 1;
 constexpr long kFrames = 18000;  // 5 minutes of game
 #else
+constexpr uint64_t kFirstSeed = 1;
 constexpr int kSeeds = 4;
 constexpr long kFrames = 36000;  // 10 minutes of game
 #endif
@@ -374,8 +378,8 @@ TEST_P(RandomPlayTest, WholeGame)
 std::vector<uint64_t> seeds()
 {
     std::vector<uint64_t> all;
-    for (int i = 1; i <= kSeeds; ++i)
-        all.push_back(static_cast<uint64_t>(i));
+    for (int i = 0; i < kSeeds; ++i)
+        all.push_back(kFirstSeed + static_cast<uint64_t>(i));
     return all;
 }
 
