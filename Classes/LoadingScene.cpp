@@ -1,6 +1,7 @@
 #include "LoadingScene.h"
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "BWVisibleRect.h"
@@ -11,6 +12,7 @@
 #include "SceneManager.h"
 #include "Scenes/Start/HomeScene.h"
 #include "kiln/action/CallFunc.h"
+#include "kiln/action/DelayTime.h"
 #include "kiln/action/Sequence.h"
 #include "kiln/base/Log.h"
 #include "kiln/node/Scene.h"
@@ -66,23 +68,37 @@ bool LoadingScene::init()
     BWVisibleRect::setPositionAdapted(sprite, 320, 480, BorderType::CENTER, BorderType::CENTER);
     addChild(sprite);
 
+    // A picture missing from the sheet is not shown: the one before it stays
+    // up for its 0.1 s (nothing does, before the first that exists), so the
+    // screen lasts its 5.3 s whatever the sheet holds.
     std::vector<SpriteFrame*> list;
+    std::string missing;
+    int leadingMissing = 0;
     char name[16];
     for (int i = kFirstFrame; i <= kLastFrame; ++i) {
         if (i == kSkippedFrame)
             continue;
         std::snprintf(name, sizeof name, i < 10 ? "00%d.png" : "0%d.png", i);
         SpriteFrame* frame = frames->getSpriteFrameByName(name);
-        // A picture missing from the sheet is left out rather than shown
-        // as nothing.
         if (!frame) {
-            log("LoadingScene: no frame %s in loading/loading.plist; skipped", name);
+            missing += missing.empty() ? name : std::string(" ") + name;
+            if (list.empty())
+                ++leadingMissing;
+            else
+                list.push_back(static_cast<SpriteFrame*>(list.back()));
             continue;
         }
         list.push_back(frame);
     }
+    if (!missing.empty())
+        log("LoadingScene: not in loading/loading.plist, so not shown: %s", missing.c_str());
     Animation* animation = Animation::createWithSpriteFrames(list, kFrameDelay, 1);
-    sprite->runAction(Sequence::create(Animate::create(animation), CallFunc::create([this]() { onCallBack(); })));
+    std::vector<FiniteTimeAction*> steps;
+    if (leadingMissing > 0)
+        steps.push_back(DelayTime::create(kFrameDelay * static_cast<float>(leadingMissing)));
+    steps.push_back(Animate::create(animation));
+    steps.push_back(CallFunc::create([this]() { onCallBack(); }));
+    sprite->runAction(Sequence::create(steps));
 
     runAction(Sequence::create(CallFunc::create([this]() { preLoad(); }),
                                CallFunc::create([this]() { onCallBack(); })));

@@ -118,6 +118,9 @@ public:
     // Asks the program to end; the driver stops running frames.
     void end() { _endRequested = true; }
     bool isEndRequested() const { return _endRequested; }
+    // Withdraws the request, so frames run again (a test that plays on past
+    // the player's quit).
+    void cancelEnd() { _endRequested = false; }
 
     // Drops cached data that nothing on the stage uses: through the
     // registered listeners (texture cache, frame cache), then the file

@@ -29,6 +29,18 @@ bool EventDispatcher::hasListener(const EventListener* listener) const
     return std::find(_listeners.begin(), _listeners.end(), listener) != _listeners.end();
 }
 
+std::vector<Node*> EventDispatcher::getTouchListenerNodes() const
+{
+    std::vector<Node*> nodes;
+    for (const EventListener* l : _listeners) {
+        Node* node = l->getAssociatedNode();
+        if (node && l->getType() == EventListener::Type::TOUCH_ONE_BY_ONE && canHear(l) &&
+            std::find(nodes.begin(), nodes.end(), node) == nodes.end())
+            nodes.push_back(node);
+    }
+    return nodes;
+}
+
 void EventDispatcher::addListener(EventListener* listener, Node* node, int fixedPriority)
 {
     if (!listener) {

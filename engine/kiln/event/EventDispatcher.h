@@ -62,6 +62,12 @@ public:
 
     size_t getListenerCount() const { return _listeners.size(); }
     bool hasListener(const EventListener* listener) const;
+    // The nodes whose one-by-one touch listeners would hear a touch now
+    // (enabled, and their node on the stage and not paused), each once, in
+    // the order of registration. Whether the node is visible or takes the
+    // touch is for the caller to judge. Tools that look for what a player
+    // could touch use it.
+    std::vector<Node*> getTouchListenerNodes() const;
 
 private:
     struct Cache {

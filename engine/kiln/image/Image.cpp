@@ -1,7 +1,6 @@
 #include "kiln/image/Image.h"
 
 #include <png.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <csetjmp>
@@ -16,6 +15,7 @@
 
 #include "kiln/base/Log.h"
 #include "kiln/image/PngWriter.h"
+#include "kiln/platform/FileUtils.h"
 #include "kiln/platform/ReadLimits.h"
 
 namespace kiln {
@@ -247,11 +247,15 @@ bool Image::saveToPNG(const std::string& fullPath, bool withAlpha) const
         log("Image: cannot encode \"%s\"", fullPath.c_str());
         return false;
     }
-    // A name of our own beside the target, so the rename stays on one file system.
-    const std::string temporary = fullPath + ".tmp" + std::to_string(static_cast<long>(getpid()));
+    // A temporary beside the target, so the rename stays on one file system,
+    // of the kind the next start sweeps away when a kill leaves one.
+    const std::string temporary = FileUtils::createTemporaryFor(fullPath);
+    if (temporary.empty())
+        return false;
     std::FILE* out = std::fopen(temporary.c_str(), "wb");
     if (!out) {
         log("Image: cannot write \"%s\": %s", fullPath.c_str(), std::strerror(errno));
+        std::remove(temporary.c_str());
         return false;
     }
     const bool written = std::fwrite(file.data(), 1, file.size(), out) == file.size();

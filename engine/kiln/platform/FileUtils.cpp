@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,9 @@
 
 namespace kiln {
 namespace {
+
+// Temporaries of atomic writes: "<file>.tmp-XXXXXX".
+constexpr const char* kTemporaryInfix = ".tmp-";
 
 std::unique_ptr<FileUtils>& instanceSlot()
 {
@@ -281,6 +285,7 @@ std::string FileUtils::getWritablePath() const
         if (_writablePath.empty())
             _writablePath = defaultWritablePath();
         createDirectory(_writablePath);
+        removeLeftoverTemporaries(_writablePath);
         _writablePathReady = true;
     }
     return _writablePath;
@@ -303,6 +308,47 @@ void FileUtils::setWritablePath(const std::string& dir)
     _writablePathReady = false;
 }
 
+std::string FileUtils::createTemporaryFor(const std::string& fullPath)
+{
+    std::string path = fullPath + kTemporaryInfix + "XXXXXX";
+    int fd = ::mkstemp(path.data());
+    if (fd < 0) {
+        log("FileUtils: cannot make a temporary beside %s: %s", fullPath.c_str(), std::strerror(errno));
+        return std::string();
+    }
+    ::close(fd);
+    return path;
+}
+
+int FileUtils::removeLeftoverTemporaries(const std::string& folder, const std::string& fileName)
+{
+    namespace fs = std::filesystem;
+    const std::string infix = kTemporaryInfix;
+    int removed = 0;
+    std::error_code ec;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        // "<file>.tmp-" and six letters or digits, after a name of its own.
+        const size_t at = name.size() >= infix.size() + 7 ? name.size() - infix.size() - 6 : std::string::npos;
+        if (at == std::string::npos || name.compare(at, infix.size(), infix) != 0)
+            continue;
+        if (!fileName.empty() && (at != fileName.size() || name.compare(0, at, fileName) != 0))
+            continue;
+        bool random = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(at + infix.size()), name.end(),
+                                  [](unsigned char c) { return std::isalnum(c) != 0; });
+        std::error_code typeError;
+        if (!random || !it->is_regular_file(typeError))
+            continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) {
+            log("FileUtils: removed %s, left over from an interrupted write", it->path().c_str());
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& fullPath) const
 {
     return writeBytes(content.data(), content.size(), fullPath);
@@ -319,7 +365,7 @@ bool FileUtils::writeBytes(const void* bytes, size_t size, const std::string& fu
         log("FileUtils: cannot write to \"%s\": not a file path", fullPath.c_str());
         return false;
     }
-    std::string tempPath = fullPath + ".tmp-XXXXXX";
+    std::string tempPath = fullPath + kTemporaryInfix + "XXXXXX";
     int fd = ::mkstemp(tempPath.data());
     if (fd < 0) {
         log("FileUtils: cannot write %s: %s", fullPath.c_str(), std::strerror(errno));

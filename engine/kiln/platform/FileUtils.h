@@ -54,7 +54,8 @@ public:
     // The per-user data folder, ending in '/' and created when first asked:
     // $XDG_DATA_HOME/bakewise/, else ~/.local/share/bakewise/. Always an
     // absolute path, so files in it are never looked up through the search
-    // paths.
+    // paths. The first ask after a (re)setting sweeps out the temporaries of
+    // killed writes.
     std::string getWritablePath() const;
     // A relative folder is taken from the working directory at this call.
     void setWritablePath(const std::string& dir);
@@ -70,6 +71,16 @@ public:
     ValueVector getValueVectorFromFile(const std::string& filename) const;
     bool writeValueMapToFile(const ValueMap& map, const std::string& fullPath) const;
     bool writeValueVectorToFile(const ValueVector& vector, const std::string& fullPath) const;
+
+    // A write that is killed half-way leaves its temporary behind: a file
+    // "<name>.tmp-XXXXXX" (six letters or digits) beside the target. This
+    // makes an empty one, unique, for writers of their own (pictures) that
+    // then rename it over the target; "" when none can be made.
+    static std::string createTemporaryFor(const std::string& fullPath);
+    // Removes such temporaries from the folder (only those of the named file
+    // when one is given) and logs each; how many. The writable folder is
+    // swept once when it is first used, so the next start leaves none.
+    static int removeLeftoverTemporaries(const std::string& folder, const std::string& fileName = "");
 
     // Creates the folder and its missing parents; true when it exists after.
     bool createDirectory(const std::string& path) const;

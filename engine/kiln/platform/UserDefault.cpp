@@ -1,7 +1,5 @@
 #include "kiln/platform/UserDefault.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -115,26 +113,12 @@ void UserDefault::load()
 
 void UserDefault::removeLeftoverTemporaries() const
 {
-    // A write goes through "<file>.tmp-XXXXXX" (six letters or digits) and a
-    // rename; a kill in between leaves the temporary behind.
-    namespace fs = std::filesystem;
-    const fs::path file(_path);
-    const std::string prefix = file.filename().string() + ".tmp-";
-    std::error_code ec;
-    fs::directory_iterator it(file.has_parent_path() ? file.parent_path() : fs::path("."), ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        bool random = std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                                  [](unsigned char c) { return std::isalnum(c) != 0; });
-        std::error_code typeError;
-        if (!random || !it->is_regular_file(typeError))
-            continue;
-        std::error_code removeError;
-        if (fs::remove(it->path(), removeError))
-            log("UserDefault: removed %s, left over from an interrupted write", it->path().c_str());
-    }
+    // A write goes through a temporary and a rename; a kill in between
+    // leaves the temporary behind. The file may lie outside the writable
+    // folder, so its own are looked for here.
+    const std::filesystem::path file(_path);
+    FileUtils::removeLeftoverTemporaries(file.has_parent_path() ? file.parent_path().string() : std::string("."),
+                                         file.filename().string());
 }
 
 bool UserDefault::keepUnreadableFileAside()

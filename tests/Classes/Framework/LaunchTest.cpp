@@ -2,6 +2,7 @@
 // its 53 pictures, its sound, and the one hand-over to the home screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -199,14 +200,32 @@ TEST_F(LaunchTest, BackgroundDuringTheAnimationPausesItAndTheSwitchStillHappensO
     EXPECT_NE(running<HomeScene>(), nullptr);
 }
 
-TEST_F(LaunchTest, AMissingLoadingFrameIsSkippedAndLogged)
+// A picture missing from the sheet is not shown and is logged once; the one
+// before it stays up, so the screen still lasts 5.3 s and the home screen
+// comes at the frame it comes with the whole sheet: scripts and players
+// timed by the loading screen meet the home screen when they expect it.
+struct MissingFrames {
+    std::vector<std::string> removed;  // none: every frame
+    size_t shown;
+};
+void PrintTo(const MissingFrames& m, std::ostream* out)
 {
-    // A sheet without "017.png", found ahead of the real one; its picture
+    *out << (m.removed.empty() ? std::string("every frame") : ::testing::PrintToString(m.removed)) << " missing";
+}
+
+class MissingLoadingFramesTest : public LaunchTest, public ::testing::WithParamInterface<MissingFrames> {};
+
+TEST_P(MissingLoadingFramesTest, AreNotShownAndTheScreenKeepsItsTime)
+{
+    // A sheet without those frames, found ahead of the real one; its picture
     // is still the real sheet's.
     FileUtils* files = FileUtils::getInstance();
     ValueMap sheet = files->getValueMapFromFile("loading/loading.plist");
     ValueMap frames = sheet["frames"].asValueMap();
-    ASSERT_EQ(frames.erase("017.png"), 1u);
+    if (GetParam().removed.empty())
+        frames.clear();
+    for (const std::string& name : GetParam().removed)
+        ASSERT_EQ(frames.erase(name), 1u);
     sheet["frames"] = Value(frames);
     ValueMap metadata = sheet["metadata"].asValueMap();
     metadata["textureFileName"] = Value(files->fullPathForFilename("loading/loading.png"));
@@ -216,11 +235,25 @@ TEST_F(LaunchTest, AMissingLoadingFrameIsSkippedAndLogged)
     files->setSearchPaths({writablePath(), files->getAssetRoot()});
 
     launchGame();
-    EXPECT_EQ(countLogged("017.png"), 1);
-    std::vector<int> shown{shownFrame()};
-    watchFrames(330, shown);
-    EXPECT_EQ(shown.size(), 52u);
-    EXPECT_EQ(homeEntries.size(), 1u) << "the screen still hands over, a frame sooner";
+    const std::vector<std::string> said = loggedStartingWith("LoadingScene:");
+    ASSERT_EQ(said.size(), 1u);
+    for (const std::string& name : GetParam().removed)
+        EXPECT_NE(said[0].find(name), std::string::npos) << name;
+    std::vector<int> shown;
+    if (shownFrame())
+        shown.push_back(shownFrame());
+    watchFrames(317, shown);
+    EXPECT_EQ(shown.size(), GetParam().shown);
+    for (const std::string& name : GetParam().removed)
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), std::stoi(name)), 0) << name;
+    EXPECT_TRUE(homeEntries.empty()) << "never before the 5.3 s are over";
+    stepFrames(1);
+    ASSERT_EQ(homeEntries.size(), 1u);
+    EXPECT_EQ(homeEntries[0], 318u);
 }
+
+INSTANTIATE_TEST_SUITE_P(LaunchTest, MissingLoadingFramesTest,
+                         ::testing::Values(MissingFrames{{"017.png"}, 52u}, MissingFrames{{"001.png", "002.png"}, 51u},
+                                           MissingFrames{{}, 0u}));
 
 }  // namespace

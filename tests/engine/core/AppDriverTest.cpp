@@ -83,6 +83,9 @@ TEST_F(AppDriverTest, LaunchBackgroundForegroundAndEnd)
 
     director()->end();
     EXPECT_EQ(driver().runFrames(10), 0);
+    // A withdrawn request lets the frames run again.
+    director()->cancelEnd();
+    EXPECT_EQ(driver().runFrames(10), 10);
 }
 
 TEST_F(AppDriverTest, RunTimeTypeNameIsTheAbiName)

@@ -113,18 +113,31 @@ TEST_F(EventDispatcherTest, ListenersHearOnlyWhileTheirNodeIsOnTheStageAndNotPau
     RefPtr<Node> keep(Node::create());
     Node* n = keep.get();
     listen(n, "early");  // registered before the node is on the stage
+    // The nodes said to hear are the ones that do: once each, touch only,
+    // enabled listeners only.
+    Node* off = child(scene);
+    listen(off, "off")->setEnabled(false);
+    auto* keys = EventListenerKeyboard::create();
+    keys->onKeyReleased = [](KeyCode, Event*) {};
+    dispatcher()->addEventListenerWithSceneGraphPriority(keys, scene);
+    using Nodes = std::vector<Node*>;
+    EXPECT_EQ(dispatcher()->getTouchListenerNodes(), Nodes{});
     tap(1, 1);
     EXPECT_TRUE(log.empty());
     scene->addChild(n);
+    listen(n, "second");
+    EXPECT_EQ(dispatcher()->getTouchListenerNodes(), Nodes{n});
     tap(1, 1);
-    EXPECT_EQ(log, (Log{"early"}));
+    EXPECT_EQ(log, (Log{"early", "second"}));
     n->pause();
+    EXPECT_EQ(dispatcher()->getTouchListenerNodes(), Nodes{});
     tap(1, 1);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.size(), 2u);
     n->resume();
     n->removeFromParentAndCleanup(false);
+    EXPECT_EQ(dispatcher()->getTouchListenerNodes(), Nodes{});
     tap(1, 1);
-    EXPECT_EQ(log.size(), 1u);
+    EXPECT_EQ(log.size(), 2u);
 }
 
 TEST_F(EventDispatcherTest, FixedPrioritiesGoAroundTheSceneGraph)

@@ -216,6 +216,36 @@ TEST_F(FileUtilsTest, AFailedWriteLeavesNoTraceAndSaysSo)
     EXPECT_EQ(out.list("taken"), (std::vector<std::string>{"inside.txt"}));
 }
 
+// A kill between a write's temporary and its rename leaves the temporary
+// behind; the next start's first use of the writable folder sweeps out every
+// such temporary, of the settings and of the pictures alike, and nothing else.
+TEST_F(FileUtilsTest, TemporariesOfKilledWritesAreSweptWhenTheWritableFolderIsFirstUsed)
+{
+    platformtest::TempDir out;
+    const std::string made = FileUtils::createTemporaryFor(out.file("dec.png"));
+    ASSERT_EQ(made.size(), out.file("dec.png.tmp-XXXXXX").size());
+    ASSERT_EQ(made.compare(0, out.file("dec.png.tmp-").size(), out.file("dec.png.tmp-")), 0);
+    EXPECT_EQ(files->getStringFromFile(made), "");
+    for (const char* name : {"UserDefault.xml.tmp-Ab3xYz", "mixture.png.tmp-000000",
+                             // not temporaries of an atomic write
+                             "dec.png", "dec.png.tmp-short", "dec.png.tmp-Ab3xYz7", ".tmp-Ab3xYz", "dec.png.tmp1234",
+                             "folder.tmp-Ab3xYz/inside"})
+        out.write(name, "x");
+    platformtest::LogCapture logs;
+    files->setWritablePath(out.path());
+    EXPECT_EQ(out.list().size(), 9u) << "nothing is swept before the folder is used";
+    EXPECT_EQ(files->getWritablePath(), out.path());
+    EXPECT_EQ(out.list(), (std::vector<std::string>{".tmp-Ab3xYz", "dec.png", "dec.png.tmp-Ab3xYz7",
+                                                    "dec.png.tmp-short", "dec.png.tmp1234", "folder.tmp-Ab3xYz"}));
+    EXPECT_EQ(logs.lines().size(), 3u);
+    EXPECT_TRUE(logs.contains("left over from an interrupted write"));
+
+    // Only once: a temporary of a write under way later is left alone.
+    out.write("dec.png.tmp-Zz9Zz9", "x");
+    EXPECT_EQ(files->getWritablePath(), out.path());
+    EXPECT_EQ(out.list().size(), 7u);
+}
+
 TEST_F(FileUtilsTest, PropertyListsRoundTripThroughFiles)
 {
     platformtest::TempDir out;
