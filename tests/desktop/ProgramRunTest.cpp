@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,6 +58,97 @@ protected:
             events.push_back(e);
         }
         return events;
+    }
+    // What a play-through's trace shows: the screens entered, each fade (from
+    // an enter to the exit that ends it), the looped sounds and the finishes.
+    struct Played {
+        std::vector<std::string> entered, loops, scriptFaults, urls, analytics;
+        std::vector<std::pair<long long, long long>> fades;
+        std::map<std::string, int> successes;  // by the screen running then
+        std::map<int, std::string> looping;    // effect id -> file, until stopped
+        std::map<std::string, int> written;    // file -> times written
+        std::map<std::string, int> effects;    // file -> times played
+    };
+    Played readPlayed(const fs::path& trace)
+    {
+        Played p;
+        std::string running;
+        long long fadeFrom = -1;
+        for (const nlohmann::json& e : readTrace(trace)) {
+            const std::string ev = e["ev"];
+            const long long frame = e["frame"];
+            if (ev == "enter") {
+                running = e["screen"].is_string() ? e["screen"].get<std::string>() : "null";
+                if (!p.entered.empty())
+                    fadeFrom = frame;
+                p.entered.push_back(running);
+            } else if (ev == "exit" && fadeFrom >= 0) {
+                p.fades.emplace_back(fadeFrom, frame);
+                fadeFrom = -1;
+            } else if (ev == "file") {
+                ++p.written[e["path"].get<std::string>()];
+            } else if (ev == "url") {
+                p.urls.push_back(e["url"]);
+            } else if (ev == "analytics") {
+                p.analytics.push_back(e["name"]);
+            } else if (ev == "effect") {
+                const std::string file = e["file"];
+                ++p.effects[file];
+                if (e["loop"] == true) {
+                    p.loops.push_back(file);
+                    p.looping[e["id"].get<int>()] = file;
+                }
+                if (file == "sound/success.mp3")
+                    ++p.successes[running];
+            } else if (ev == "stop_effect") {
+                if (e["id"].is_null())
+                    p.looping.clear();
+                else
+                    p.looping.erase(e["id"].get<int>());
+            } else if (ev == "log") {
+                // A skipped line or a tapnode that found nothing means the
+                // script no longer fits the game.
+                const std::string text = e["text"];
+                if (text.find("line skipped") != std::string::npos || text.find("nothing tapped") != std::string::npos)
+                    p.scriptFaults.push_back(text);
+            }
+        }
+        return p;
+    }
+    // The script's touches (a tap's up too) that reach the game during a
+    // fade, where the engine drops them. A line at time t is played in the
+    // script's frame round(60 t); the game's frames, which the trace counts,
+    // stand still while it is in the background.
+    static std::vector<std::string> touchesInFades(const fs::path& script, const Played& played)
+    {
+        std::vector<std::string> dropped;
+        std::ifstream in(script);
+        std::string line;
+        long long paused = 0, backgroundAt = -1;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            double time = 0;
+            std::string verb;
+            if (!(words >> time >> verb))
+                continue;  // a comment or a blank line
+            const long long frame = std::max<long long>(1, std::llround(60 * time));
+            if (verb == "background") {
+                backgroundAt = frame;
+            } else if (verb == "foreground" && backgroundAt >= 0) {
+                paused += frame - backgroundAt;
+                backgroundAt = -1;
+            }
+            std::vector<long long> at;
+            if (verb == "down" || verb == "move" || verb == "up")
+                at = {frame - paused};
+            else if (verb == "tap" || verb == "tapnode")
+                at = {frame - paused, frame - paused + 6};
+            for (long long f : at)
+                for (const auto& [enter, exit] : played.fades)
+                    if (f > enter && f <= exit)
+                        dropped.push_back(line);
+        }
+        return dropped;
     }
     fs::path dir;
 };
@@ -170,9 +263,12 @@ TEST_F(ProgramRunTest, ARelativeWritableFolderKeepsTheSettingsForTheNextRun)
 }
 
 // The committed playthrough plays from launch through the home screen and the
-// intro story into the caramel line, and the trace names every screen on the
-// way. The privacy button it taps opens the address given on the command line.
-TEST_F(ProgramRunTest, PlaythroughReachesTheCaramelLine)
+// intro story into the caramel line, and through the whole of it into the
+// share screen: every screen in order, the caramel mixture saved once, each
+// making screen's finish, every looped sound stopped again, a slow stir that
+// never spills, and every touch after its screen's fade. The privacy button
+// it taps opens the address given on the command line.
+TEST_F(ProgramRunTest, PlaythroughPlaysTheCaramelLineIntoTheShareScreen)
 {
     const fs::path script = fs::path(__FILE__).parent_path().parent_path().parent_path() / "desktop" / "scripts" /
                             "playthrough.txt";
@@ -181,24 +277,37 @@ TEST_F(ProgramRunTest, PlaythroughReachesTheCaramelLine)
     ASSERT_EQ(run("--headless --input '" + script.string() + "' --trace '" + trace.string() + "' --writable '" +
                   (dir / "writable").string() + "' --shots '" + (dir / "shots").string() +
                   "' --privacy-url https://example.org/privacy"),
-              0);
-    std::vector<std::string> entered, urls;
-    for (const nlohmann::json& e : readTrace(trace)) {
-        if (e["ev"] == "enter")
-            entered.push_back(e["screen"].is_string() ? e["screen"].get<std::string>() : "null");
-        if (e["ev"] == "url")
-            urls.push_back(e["url"]);
-    }
-    EXPECT_EQ(entered, (std::vector<std::string>{"LoadingScene", "HomeScene", "AnimationScene", "CaramelMeltSugarScene"}));
-    EXPECT_EQ(urls, std::vector<std::string>{"https://example.org/privacy"});
-    for (const char* shot : {"home_title.png", "story_chat.png", "chooser.png", "caramel_first_screen.png"})
+              0)
+        << output();
+    const Played played = readPlayed(trace);
+    EXPECT_EQ(played.entered,
+              (std::vector<std::string>{"LoadingScene", "HomeScene", "AnimationScene", "CaramelMeltSugarScene",
+                                        "CaramelMixScene", "CaramelMakeBallScene", "ClassicBakeScene",
+                                        "CaramelDisplayScene", "ShareScene"}));
+    EXPECT_EQ(played.urls, std::vector<std::string>{"https://example.org/privacy"});
+    EXPECT_EQ(std::count(played.analytics.begin(), played.analytics.end(), "food0.0_bakewise_cramelcookie"), 1);
+    EXPECT_EQ(played.written.count("carame_mixture.png") ? played.written.at("carame_mixture.png") : 0, 1);
+    const std::map<std::string, int> finishes = {{"CaramelMeltSugarScene", 1},
+                                                 {"CaramelMixScene", 1},
+                                                 {"CaramelMakeBallScene", 1},
+                                                 {"ClassicBakeScene", 1}};
+    EXPECT_EQ(played.successes, finishes);
+    EXPECT_EQ(played.loops,
+              (std::vector<std::string>{"sound/stir_spoon.mp3", "sound/stir_machine1.mp3", "sound/baking.mp3"}));
+    EXPECT_TRUE(played.looping.empty()) << "still looping: " << played.looping.begin()->second;
+    EXPECT_EQ(played.effects.count("sound/splash.mp3"), 0u) << "the stir spilled the bowl";
+    EXPECT_TRUE(played.scriptFaults.empty()) << played.scriptFaults.front();
+    EXPECT_EQ(touchesInFades(script, played), std::vector<std::string>{});
+    for (const char* shot : {"home_title.png", "story_chat.png", "chooser.png", "caramel_first_screen.png",
+                             "melted.png", "stirred.png", "balls_pressed.png", "baking.png", "display.png"})
         EXPECT_TRUE(fs::exists(dir / "shots" / shot)) << shot;
 }
 
 // The committed classic scripts play the whole classic line headless, from
 // launch through the intro story into the decorating screen: every screen
 // in order, the mixture saved once, every looped sound stopped again, a
-// slow stir that never spoils the batch, and each making screen's finish.
+// slow stir that never spoils the batch, each making screen's finish, and
+// every touch after its screen's fade.
 TEST_F(ProgramRunTest, ClassicScriptsPlayTheClassicLineToDecorating)
 {
     struct Case {
@@ -226,51 +335,18 @@ TEST_F(ProgramRunTest, ClassicScriptsPlayTheClassicLineToDecorating)
                   0)
             << output();
 
-        std::vector<std::string> entered, loops, scriptFaults;
-        std::map<std::string, int> successes;  // by the screen running then
-        std::map<int, std::string> looping;    // effect id -> file, until stopped
-        int mixtures = 0, tryAgain = 0;
-        std::string running;
-        for (const nlohmann::json& e : readTrace(trace)) {
-            const std::string ev = e["ev"];
-            if (ev == "enter") {
-                running = e["screen"].is_string() ? e["screen"].get<std::string>() : "null";
-                entered.push_back(running);
-            } else if (ev == "file" && e["path"] == "mixture.png") {
-                ++mixtures;
-            } else if (ev == "effect") {
-                const std::string file = e["file"];
-                if (e["loop"] == true) {
-                    loops.push_back(file);
-                    looping[e["id"].get<int>()] = file;
-                }
-                if (file == "sound/success.mp3")
-                    ++successes[running];
-                if (file == "sound/vo_try_again.mp3")
-                    ++tryAgain;
-            } else if (ev == "stop_effect") {
-                if (e["id"].is_null())
-                    looping.clear();
-                else
-                    looping.erase(e["id"].get<int>());
-            } else if (ev == "log") {
-                // A skipped line or a tapnode that found nothing means the
-                // script no longer fits the game.
-                const std::string text = e["text"];
-                if (text.find("line skipped") != std::string::npos || text.find("nothing tapped") != std::string::npos)
-                    scriptFaults.push_back(text);
-            }
-        }
+        const Played played = readPlayed(trace);
         std::vector<std::string> expected = {"LoadingScene", "HomeScene", "AnimationScene"};
         expected.insert(expected.end(), c.screens.begin(), c.screens.end());
-        EXPECT_EQ(entered, expected);
-        EXPECT_EQ(mixtures, 1);
-        EXPECT_EQ(loops, c.loops);
-        EXPECT_TRUE(looping.empty()) << "still looping: " << (looping.empty() ? "" : looping.begin()->second);
-        EXPECT_EQ(tryAgain, 0) << "the stir spoiled the batch";
+        EXPECT_EQ(played.entered, expected);
+        EXPECT_EQ(played.written.count("mixture.png") ? played.written.at("mixture.png") : 0, 1);
+        EXPECT_EQ(played.loops, c.loops);
+        EXPECT_TRUE(played.looping.empty()) << "still looping: " << played.looping.begin()->second;
+        EXPECT_EQ(played.effects.count("sound/vo_try_again.mp3"), 0u) << "the stir spoiled the batch";
         const std::map<std::string, int> finishes = {{c.screens[1], 1}, {c.screens[2], 1}, {c.screens[3], 1}};
-        EXPECT_EQ(successes, finishes);
-        EXPECT_TRUE(scriptFaults.empty()) << scriptFaults.front();
+        EXPECT_EQ(played.successes, finishes);
+        EXPECT_TRUE(played.scriptFaults.empty()) << played.scriptFaults.front();
+        EXPECT_EQ(touchesInFades(scripts / c.script, played), std::vector<std::string>{});
         EXPECT_TRUE(fs::exists(run / "shots" / "decorate.png"));
     }
 }

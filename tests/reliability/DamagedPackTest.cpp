@@ -49,6 +49,12 @@ const Necessary kNecessary[] = {
      "area, so the caramel line is never chosen"},
 };
 
+// The first `count` screens of a run (all of them when it has fewer).
+std::vector<std::string> leading(const std::vector<std::string>& screens, size_t count)
+{
+    return std::vector<std::string>(screens.begin(), screens.begin() + std::min(count, screens.size()));
+}
+
 struct PlayedRun {
     WatchedRun::Result result;
     std::string output;
@@ -167,9 +173,9 @@ TEST_P(DamagedPackTest, PlaythroughEndsNormallyAndEveryBadFileIsLoggedOnce)
     const PlayedRun* reference = &whole;
     PlayedRun withoutNecessary;
     std::vector<std::string> necessaryGone;
+    std::set<std::string> gone;
     if (DamagedPack::deletes(GetParam())) {
         std::vector<std::string> expected = whole.screens;
-        std::set<std::string> gone;
         for (const Necessary& n : kNecessary) {
             if (!pack.deleted().count(n.file))
                 continue;
@@ -183,10 +189,16 @@ TEST_P(DamagedPackTest, PlaythroughEndsNormallyAndEveryBadFileIsLoggedOnce)
             ASSERT_TRUE(less.makeWithout(BAKEWISE_ASSET_DIR, (lessDir / "assets").string(), gone));
             withoutNecessary = play((lessDir / "assets").string(), lessDir);
             ASSERT_TRUE(withoutNecessary.result.exited && withoutNecessary.result.status == 0);
-            EXPECT_EQ(withoutNecessary.screens, expected) << "without only " << joined(necessaryGone);
+            // Past the screen it cannot reach, the script's later touches land
+            // wherever they land (on the other pack, say): only what comes
+            // before is held to the whole pack's run.
+            EXPECT_EQ(leading(withoutNecessary.screens, expected.size()), expected)
+                << "without only " << joined(necessaryGone);
             reference = &withoutNecessary;
         }
-        EXPECT_EQ(run.screens, reference->screens)
+        const std::vector<std::string> held =
+            gone.empty() ? reference->screens : leading(reference->screens, expected.size());
+        EXPECT_EQ(gone.empty() ? run.screens : leading(run.screens, held.size()), held)
             << "with the whole pack: " << joined(whole.screens) << "\nnecessary and deleted:\n  "
             << joined(necessaryGone);
     }
@@ -194,10 +206,16 @@ TEST_P(DamagedPackTest, PlaythroughEndsNormallyAndEveryBadFileIsLoggedOnce)
     // What was damaged and used: deleted files that the reference run opened
     // or played, and damaged files that this run opened. (Headless, sounds
     // are only named, never read, so a broken one cannot show.)
+    // Where a necessary file is gone, only files the whole pack's run uses
+    // too count: the reference's wanderings past the blocked screen are no
+    // part of the play-through.
     std::vector<std::string> used;
-    for (const std::string& file : pack.deleted())
-        if (reference->result.opened.count(file) || reference->played.count(file))
+    for (const std::string& file : pack.deleted()) {
+        const bool usedByReference = reference->result.opened.count(file) || reference->played.count(file);
+        const bool usedByWhole = whole.result.opened.count(file) || whole.played.count(file);
+        if (usedByReference && (reference == &whole || usedByWhole))
             used.push_back(file);
+    }
     for (const std::string& file : pack.damaged())
         if (run.result.opened.count(file))
             used.push_back(file);

@@ -1,16 +1,10 @@
 #include "ClassicScript.h"
 
-#include <cstdio>
 #include <vector>
 
 namespace {
 
 using P = ScriptPoint;
-
-// The engine drops input during the 1.0 s fade of a screen switch; every
-// step also waits this much beyond the moment its screen is ready.
-constexpr double kMargin = 0.3;
-constexpr double kFade = 1.0;
 
 const char* const kFlavourNames[] = {"vanilla", "chocolate", "mint", "strawberry", "chocolate chips"};
 const char* const kShapeNames[] = {"round", "heart", "cat", "star", "ginger", "tree"};
@@ -51,18 +45,7 @@ const P kBallBowl{166, 750};
 const P kPanOrder[] = {{200, 460}, {420, 460}, {200, 280}, {420, 280}};
 constexpr int kBallRise = 100;
 
-// The oven screen: the tray on arrival, the oven (inside its door).
-const P kTrayRest{320, 230};
-const P kOven{320, 400};
-
 }  // namespace
-
-std::string ClassicScript::at(int frame)
-{
-    char text[32];
-    std::snprintf(text, sizeof(text), "%.2f s", frame / 60.0);
-    return text;
-}
 
 void ClassicScript::write(const std::string& title)
 {
@@ -144,9 +127,7 @@ int ClassicScript::stir(int toolsCalled)
     w.comment("Stirring: " + std::to_string(moves) + " moves of 10 points round a square, one a frame\n"
               "(a speed of 7.5). The mix is done at the " + std::to_string(samples) + "th, at " +
               at(down + samples) + ",\nand the next screen follows 2 s later.");
-    w.down(down, start);
-    const int end = w.walk(down + 1, square, 10, moves);
-    w.up(end, start);
+    w.stroke(down, square, 10, moves);
     w.shot(down + samples + sec(1.0), "stirred");
     return down + samples + sec(2.0);
 }
@@ -233,14 +214,7 @@ void ClassicScript::bake(int entry)
               "is dragged into the oven, which takes it in 0.5 s. The switch starts the 10 s\n"
               "bake; once baked, the switch again lets the tray out, and the decorating\n"
               "screen follows.");
-    const int drop = w.drag(entry + sec(kFade + kMargin), kTrayRest, kOven, 10);
-    const int on = drop + sec(0.5 + kMargin);
-    w.tapnode(on, "switch1", "switch on");
-    w.shot(on + sec(5.0), "baking");
-    const int off = on + 6 + sec(10.0 + kMargin);
-    w.tapnode(off, "switch1", "switch off");
-    // The tray comes out (1.1 s), the finish plays (2.0 s).
-    const int decorate = off + 6 + sec(1.1 + 2.0);
+    const int decorate = bakeInOven(entry);
     w.comment("The decorating screen enters at about " + at(decorate) + ".");
     w.shot(decorate + sec(kFade + kMargin), "decorate");
     w.dump(decorate + sec(kFade + kMargin));

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "ScriptWriter.h"
+#include "ScriptPlan.h"
 
 // Plans one play-through of the classic cookie line, from launch through the
 // intro story, and writes it as an input script: the flavour, the eight
@@ -13,7 +13,7 @@
 // and the default 640 x 960 screen, each with a margin, so that every touch
 // lands after the screen takes it. Each step returns the frame its screen
 // hands over to the next.
-class ClassicScript {
+class ClassicScript : private ScriptPlan {
 public:
     struct Choice {
         int flavour = 0;   // 0 to 4; 4 (chocolate chips) goes to the ball screen
@@ -21,7 +21,7 @@ public:
         bool mixer = false;  // the electric mixer, else the spoon
     };
 
-    ClassicScript(ScriptWriter& writer, Choice choice) : w(writer), choice(choice) {}
+    ClassicScript(ScriptWriter& writer, Choice choice) : ScriptPlan(writer), choice(choice) {}
 
     void write(const std::string& title);
 
@@ -34,9 +34,5 @@ private:
     int scoopAndPress(int entry);
     void bake(int entry);
 
-    static int sec(double seconds) { return ScriptWriter::frames(seconds); }
-    static std::string at(int frame);
-
-    ScriptWriter& w;
     Choice choice;
 };

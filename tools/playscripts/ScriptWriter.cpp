@@ -59,6 +59,12 @@ void ScriptWriter::shot(int frame, const std::string& name) { event(frame, "shot
 
 void ScriptWriter::dump(int frame) { event(frame, "dump"); }
 
+void ScriptWriter::back(int frame) { event(frame, "back"); }
+
+void ScriptWriter::background(int frame) { event(frame, "background"); }
+
+void ScriptWriter::foreground(int frame) { event(frame, "foreground"); }
+
 int ScriptWriter::drag(int frame, ScriptPoint from, ScriptPoint to, int steps, const std::string& note)
 {
     down(frame, from, note);
@@ -100,4 +106,14 @@ int ScriptWriter::walk(int frame, const std::vector<ScriptPoint>& corners, int s
     for (const ScriptPoint& p : walkPoints(corners, step, count))
         move(frame++, p);
     return frame;
+}
+
+int ScriptWriter::stroke(int frame, const std::vector<ScriptPoint>& corners, int step, int count)
+{
+    if (corners.empty())
+        return frame;
+    down(frame, corners[0]);
+    const int end = walk(frame + 1, corners, step, count);
+    up(end, corners[0]);
+    return end;
 }

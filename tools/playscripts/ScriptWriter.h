@@ -28,6 +28,9 @@ public:
     void tapnode(int frame, const std::string& selector, const std::string& note = "");
     void shot(int frame, const std::string& name);
     void dump(int frame);
+    void back(int frame);
+    void background(int frame);
+    void foreground(int frame);
 
     // Down at `from` in `frame`, `steps` equal moves to `to` (one a frame),
     // and up at `to` in the frame after the last move. Returns the frame of
@@ -40,6 +43,11 @@ public:
     // The finger is already down at `corners[0]`. Returns the frame after the
     // last move.
     int walk(int frame, const std::vector<ScriptPoint>& corners, int step, int count);
+
+    // A stroke that stays in one place: down at `corners[0]`, the walk's
+    // `count` moves from the next frame on, and up at `corners[0]` in the
+    // frame after the last move. Returns the frame of the up.
+    int stroke(int frame, const std::vector<ScriptPoint>& corners, int step, int count);
 
     // The points of the walk, as written (for a caller that counts where its
     // moves land).

@@ -1,15 +1,18 @@
-// Writes the input scripts that play the classic cookie line into a folder
-// (desktop/scripts when called as its CMakeLists.txt says).
+// Writes the committed input scripts into a folder (desktop/scripts when
+// called as its CMakeLists.txt says): the playthrough of the caramel line
+// and the two scripts of the classic line.
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "CaramelScript.h"
 #include "ClassicScript.h"
 #include "ScriptWriter.h"
 
 namespace {
 
-bool writeScript(const std::string& path, const std::string& title, ClassicScript::Choice choice)
+bool writeScript(const std::string& path, const std::function<void(ScriptWriter&)>& plan)
 {
     std::ofstream out(path, std::ios::binary);
     if (!out) {
@@ -17,7 +20,7 @@ bool writeScript(const std::string& path, const std::string& title, ClassicScrip
         return false;
     }
     ScriptWriter writer(out);
-    ClassicScript(writer, choice).write(title);
+    plan(writer);
     out.close();
     if (!out) {
         std::fprintf(stderr, "playscripts: writing %s failed\n", path.c_str());
@@ -31,7 +34,8 @@ bool writeScript(const std::string& path, const std::string& title, ClassicScrip
 int main(int argc, char** argv)
 {
     if (argc != 2) {
-        std::fprintf(stderr, "usage: playscripts FOLDER (writes classic_vanilla.txt and classic_chips.txt)\n");
+        std::fprintf(stderr,
+                     "usage: playscripts FOLDER (writes playthrough.txt, classic_vanilla.txt and classic_chips.txt)\n");
         return 2;
     }
     const std::string folder = argv[1];
@@ -43,9 +47,14 @@ int main(int argc, char** argv)
     chips.flavour = 4;
     chips.mixer = true;
     const bool ok =
+        writeScript(folder + "/playthrough.txt", [](ScriptWriter& w) { CaramelScript(w).write(); }) &&
         writeScript(folder + "/classic_vanilla.txt",
-                    "The classic line with vanilla: the spoon, rolling, the star cutter, the oven.", vanilla) &&
-        writeScript(folder + "/classic_chips.txt",
-                    "The classic line with chocolate chips: the mixer, the balls, the oven.", chips);
+                    [&](ScriptWriter& w) {
+                        ClassicScript(w, vanilla)
+                            .write("The classic line with vanilla: the spoon, rolling, the star cutter, the oven.");
+                    }) &&
+        writeScript(folder + "/classic_chips.txt", [&](ScriptWriter& w) {
+            ClassicScript(w, chips).write("The classic line with chocolate chips: the mixer, the balls, the oven.");
+        });
     return ok ? 0 : 1;
 }
