@@ -127,7 +127,14 @@ protected:
     {
         _root = fs::path(::testing::TempDir()) / ("bakewise-packs-" + std::to_string(::getpid()));
         fs::remove_all(_root);
-        _whole = new PlayedRun(play(BAKEWISE_ASSET_DIR, _root / "whole"));
+        // A copy of its own: the watch sees every process's reads, and other
+        // tests play on the build's pack at the same time.
+        DamagedPack copy;
+        const fs::path wholeDir = _root / "whole";
+        if (copy.makeWithout(BAKEWISE_ASSET_DIR, (wholeDir / "assets").string(), {}))
+            _whole = new PlayedRun(play((wholeDir / "assets").string(), wholeDir));
+        else
+            _whole = new PlayedRun();
     }
     static void TearDownTestSuite()
     {
