@@ -2,7 +2,9 @@
 // seeded stream of a child's input for minutes of game time, going wherever
 // it leads. A seed fails on a crash, a sanitizer report, an exception, a
 // failed engine assertion, a stored setting that does not read back, or a
-// dead end: a minute of game time with nothing the player can touch.
+// dead end: a minute of game time with nothing the player can touch. Each
+// screen also gets a few minutes of such play from its own start, since play
+// from launch seldom gets past the mixing bowls.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -22,7 +24,22 @@
 #include <sanitizer/common_interface_defs.h>
 #endif
 
+#include "Depends/Utils/GameDataManager.h"
 #include "GameApplication.h"
+#include "SceneManager.h"
+#include "Scenes/Caramel/CaramelDisplayScene.h"
+#include "Scenes/Caramel/CaramelMakeBallScene.h"
+#include "Scenes/Caramel/CaramelMeltSugarScene.h"
+#include "Scenes/Caramel/CaramelMixScene.h"
+#include "Scenes/Classic/ClassicBakeScene.h"
+#include "Scenes/Classic/ClassicChooseScene.h"
+#include "Scenes/Classic/ClassicMixScene.h"
+#include "Scenes/Classic/ClassicRollBallScene.h"
+#include "Scenes/Classic/ClassicRollScene.h"
+#include "Scenes/Decorate/DecorateScene.h"
+#include "Scenes/Decorate/SaleScene.h"
+#include "Scenes/Decorate/ShareScene.h"
+#include "Scenes/Start/HomeScene.h"
 #include "RandomPlayer.h"
 #include "ScreenTest.h"
 #include "ScreenTracer.h"
@@ -127,7 +144,7 @@ kiln::ValueMap storedOnDisk()
     return kiln::PlistParser::parseValueMap(files->getStringFromFile(path), path);
 }
 
-class RandomPlayTest : public ScreenTest, public ::testing::WithParamInterface<uint64_t> {
+class RandomPlayBase : public ScreenTest {
 protected:
     void SetUp() override
     {
@@ -227,14 +244,15 @@ protected:
     std::string where(long frame) const
     {
         std::ostringstream out;
-        out << "seed " << GetParam() << ", frame " << frame << " (game frame " << director()->getTotalFrames()
+        out << "seed " << _seed << _from << ", frame " << frame << " (game frame " << director()->getTotalFrames()
             << "), on " << _screen << "\n  last gestures:";
         for (const std::string& g : _recentGestures)
             out << "\n    " << g;
         out << "\n  last log lines:";
         for (const std::string& line : _recentLog)
             out << "\n    " << line;
-        out << "\n  replay: reliability_tests --gtest_filter='RandomPlay/RandomPlayTest.WholeGame/Seed" << GetParam()
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        out << "\n  replay: reliability_tests --gtest_filter='" << test->test_suite_name() << "." << test->name()
             << "'";
         return out.str();
     }
@@ -253,7 +271,7 @@ protected:
     std::string summary(double seconds, long frames) const
     {
         std::ostringstream out;
-        out << "random play seed " << GetParam() << ": " << frames << " frames in " << seconds << " s, "
+        out << "random play seed " << _seed << _from << ": " << frames << " frames in " << seconds << " s, "
             << static_cast<long>(frames / std::max(seconds, 1e-6)) << " frames/s; screens reached:";
         for (const std::string& name : _order) {
             auto frames = _framesOn.find(name);
@@ -269,7 +287,89 @@ protected:
         return out.str();
     }
 
+    // Plays `frames` frames of seeded input from what runs now, failing as
+    // the file's comment says, then checks that the stored settings read
+    // back after a new start and prints the summary.
+    void playFrames(long frames)
+    {
+        RandomPlayer player(_seed);
+        const kiln::Rect screen(director()->getVisibleOrigin(), director()->getVisibleSize());
+        auto started = std::chrono::steady_clock::now();
+        RandomPlayer::Gesture gesture;
+        size_t nextInput = 0;
+        int gestureFrame = 0;
+        uint64_t lastTouchable = 0;
+        uint64_t lastBackWhenStuck = 0;
+        bool stuck = false;
+        for (long frame = 0; frame < frames; ++frame) {
+            g_frame = frame;
+            if (nextInput >= gesture.inputs.size() && gestureFrame >= gesture.frames) {
+                gesture = stuck ? RandomPlayer::backKey()
+                                : player.next({RandomPlayer::touchTargets(screen), RandomPlayer::pictureMiddles(screen)},
+                                              screen);
+                stuck = false;
+                nextInput = 0;
+                gestureFrame = 0;
+                noteGesture(frame, gesture);
+            }
+            for (; nextInput < gesture.inputs.size() && gesture.inputs[nextInput].frame <= gestureFrame; ++nextInput)
+                apply(gesture.inputs[nextInput]);
+            ++gestureFrame;
+
+            try {
+                driver().step();
+            } catch (const std::exception& e) {
+                FAIL() << "an exception escaped the frame: " << e.what() << "\n" << where(frame);
+            } catch (...) {
+                FAIL() << "an exception of unknown type escaped the frame\n" << where(frame);
+            }
+            // The player asked to quit: noted, and play goes on.
+            if (director()->isEndRequested()) {
+                ++_quits;
+                director()->cancelEnd();
+            }
+            ASSERT_TRUE(_failedAssert.empty()) << "an engine assertion failed: " << _failedAssert << "\n" << where(frame);
+            std::string why;
+            ASSERT_TRUE(settingsReadBack(why)) << why << "\n" << where(frame);
+
+            if (frame % kCheckEvery != 0 || driver().isInBackground())
+                continue;
+            const uint64_t now = director()->getTotalFrames();
+            if (!RandomPlayer::touchTargets(screen).empty() || director()->getRunningTransition()) {
+                lastTouchable = now;
+                continue;
+            }
+            ASSERT_LT(now - lastTouchable, kDeadEndFrames)
+                << "a dead end: nothing to touch for 60 s of game time, the back key pressed "
+                << (lastBackWhenStuck > lastTouchable ? "in vain" : "never") << "\n"
+                << where(frame);
+            if (now - lastTouchable >= kStuckFrames && now - lastBackWhenStuck >= kStuckFrames / 3) {
+                stuck = true;
+                lastBackWhenStuck = now;
+                ++_stuck[_screen];
+            }
+        }
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        g_frame = -1;
+        noteTimeOnScreen();
+
+        // What was stored is what the next launch reads.
+        kiln::UserDefault::destroyInstance();
+        kiln::UserDefault* reloaded = kiln::UserDefault::getInstance();
+        for (const auto& [key, value] : _lastSet) {
+            EXPECT_TRUE(storeHolds(*reloaded, key, value))
+                << "after a new start the setting \"" << key << "\" reads \"" << reloaded->getStringForKey(key)
+                << "\", not " << value.dump() << " (seed " << _seed << ")";
+        }
+
+        const std::string line = summary(seconds, frames);
+        std::printf("%s\n", line.c_str());
+        RecordProperty("summary", line);
+    }
+
     GameApplication app;
+    uint64_t _seed = 0;
+    std::string _from;  // " from SCREEN" when play starts on a screen of its own
     std::vector<std::pair<std::string, nlohmann::json>> _settingsToCheck;
     std::map<std::string, nlohmann::json> _lastSet;
     std::map<std::string, int> _reached;
@@ -289,90 +389,99 @@ private:
     int _screens = 0;
 };
 
+class RandomPlayTest : public RandomPlayBase, public ::testing::WithParamInterface<uint64_t> {};
+
 TEST_P(RandomPlayTest, WholeGame)
 {
-    const uint64_t seed = GetParam();
-    g_seed = seed;
+    _seed = GetParam();
+    g_seed = _seed;
     reportDeaths();
-    seedRandom(seed);
-    RandomPlayer player(seed);
-    const kiln::Rect screen(director()->getVisibleOrigin(), director()->getVisibleSize());
-
+    seedRandom(_seed);
     ASSERT_TRUE(launch(&app));
     director()->applyPendingSceneChanges();
+    playFrames(kFrames);
+    EXPECT_GT(_reached.size(), 1u) << "the play never left the first screen";
+}
 
-    auto started = std::chrono::steady_clock::now();
-    RandomPlayer::Gesture gesture;
-    size_t nextInput = 0;
-    int gestureFrame = 0;
-    uint64_t lastTouchable = 0;
-    uint64_t lastBackWhenStuck = 0;
-    bool stuck = false;
-    for (long frame = 0; frame < kFrames; ++frame) {
-        g_frame = frame;
-        if (nextInput >= gesture.inputs.size() && gestureFrame >= gesture.frames) {
-            gesture = stuck ? RandomPlayer::backKey()
-                            : player.next({RandomPlayer::touchTargets(screen), RandomPlayer::pictureMiddles(screen)},
-                                          screen);
-            stuck = false;
-            nextInput = 0;
-            gestureFrame = 0;
-            noteGesture(frame, gesture);
-        }
-        for (; nextInput < gesture.inputs.size() && gesture.inputs[nextInput].frame <= gestureFrame; ++nextInput)
-            apply(gesture.inputs[nextInput]);
-        ++gestureFrame;
+// Random play that starts on a screen of its own: play from launch seldom
+// gets past the mixing bowls, so every screen also gets a few minutes of the
+// same input from its start, with a food of its kind chosen.
+struct StartScreen {
+    const char* name;
+    int foodType;
+    void (*open)();  // asks for the switch, from outside the game's callbacks
+};
 
-        try {
-            driver().step();
-        } catch (const std::exception& e) {
-            FAIL() << "an exception escaped the frame: " << e.what() << "\n" << where(frame);
-        } catch (...) {
-            FAIL() << "an exception of unknown type escaped the frame\n" << where(frame);
-        }
-        // The player asked to quit: noted, and play goes on.
-        if (director()->isEndRequested()) {
-            ++_quits;
-            director()->cancelEnd();
-        }
-        ASSERT_TRUE(_failedAssert.empty()) << "an engine assertion failed: " << _failedAssert << "\n" << where(frame);
-        std::string why;
-        ASSERT_TRUE(settingsReadBack(why)) << why << "\n" << where(frame);
+template <class T>
+void replaceBy()
+{
+    SceneManager::replaceTheScene<T>(false, -1);
+}
 
-        if (frame % kCheckEvery != 0 || driver().isInBackground())
-            continue;
-        const uint64_t now = director()->getTotalFrames();
-        if (!RandomPlayer::touchTargets(screen).empty() || director()->getRunningTransition()) {
-            lastTouchable = now;
-            continue;
-        }
-        ASSERT_LT(now - lastTouchable, kDeadEndFrames)
-            << "a dead end: nothing to touch for 60 s of game time, the back key pressed "
-            << (lastBackWhenStuck > lastTouchable ? "in vain" : "never") << "\n"
-            << where(frame);
-        if (now - lastTouchable >= kStuckFrames && now - lastBackWhenStuck >= kStuckFrames / 3) {
-            stuck = true;
-            lastBackWhenStuck = now;
-            ++_stuck[_screen];
-        }
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    g_frame = -1;
-    noteTimeOnScreen();
+template <class Below, class T>
+void pushOver()
+{
+    SceneManager::replaceTheScene<Below>(false, -1);
+    kiln::Director::getInstance()->applyPendingSceneChanges();
+    SceneManager::pushTheScene<T>(0);
+}
 
-    // What was stored is what the next launch reads.
-    kiln::UserDefault::destroyInstance();
-    kiln::UserDefault* reloaded = kiln::UserDefault::getInstance();
-    for (const auto& [key, value] : _lastSet) {
-        EXPECT_TRUE(storeHolds(*reloaded, key, value))
-            << "after a new start the setting \"" << key << "\" reads \"" << reloaded->getStringForKey(key)
-            << "\", not " << value.dump() << " (seed " << seed << ")";
-    }
+const StartScreen kStartScreens[] = {
+    {"ClassicChoose", 4, replaceBy<ClassicChooseScene>},
+    {"ClassicMixVanilla", 0, replaceBy<ClassicMixScene>},
+    {"ClassicMixChips", 4, replaceBy<ClassicMixScene>},
+    {"ClassicRoll", 3, replaceBy<ClassicRollScene>},
+    {"ClassicRollBall", 4, replaceBy<ClassicRollBallScene>},
+    {"ClassicBake", 1, replaceBy<ClassicBakeScene>},
+    {"CaramelBake", 5, replaceBy<ClassicBakeScene>},
+    {"CaramelMelt", 5, replaceBy<CaramelMeltSugarScene>},
+    {"CaramelMix", 5, replaceBy<CaramelMixScene>},
+    {"CaramelMakeBall", 5, replaceBy<CaramelMakeBallScene>},
+    {"CaramelDisplay", 5, replaceBy<CaramelDisplayScene>},
+    {"Decorate", 2, replaceBy<DecorateScene>},
+    {"DecorateChips", 4, replaceBy<DecorateScene>},
+    {"ShareClassic", 1, pushOver<DecorateScene, ShareScene>},
+    {"ShareCaramel", 5, pushOver<CaramelDisplayScene, ShareScene>},
+    {"SaleClassic", 3, pushOver<DecorateScene, SaleScene>},
+    {"SaleCaramel", 5, pushOver<CaramelDisplayScene, SaleScene>},
+};
 
-    const std::string line = summary(seconds, kFrames);
-    std::printf("%s\n", line.c_str());
-    RecordProperty("summary", line);
-    EXPECT_GT(_reached.size(), 1u) << "the play never left the first screen\n" << line;
+#ifdef BAKEWISE_SANITIZED_BUILD
+constexpr long kFramesFromAScreen = 3600;  // a minute of game
+constexpr size_t kSeedsPerScreen = 1;
+#else
+constexpr long kFramesFromAScreen = 10800;  // three minutes of game
+constexpr size_t kSeedsPerScreen = 3;
+#endif
+constexpr size_t kStartScreenCount = sizeof kStartScreens / sizeof kStartScreens[0];
+
+class RandomPlayFromTest : public RandomPlayBase, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(RandomPlayFromTest, Screen)
+{
+    const StartScreen& start = kStartScreens[GetParam() / kSeedsPerScreen];
+    _seed = 100 + GetParam();
+    _from = std::string(" from ") + start.name;
+    g_seed = _seed;
+    reportDeaths();
+    seedRandom(_seed);
+    ASSERT_TRUE(launch(&app));
+    director()->applyPendingSceneChanges();
+    // The loading screen's preload (search paths, polygons, the catalogue)
+    // is what every later screen relies on.
+    ASSERT_TRUE(runUntil([this] { return running<HomeScene>() && !director()->getRunningTransition(); }, 12.0f));
+    GameDataManager* data = GameDataManager::getInstance();
+    data->foodType = start.foodType;
+    data->shapeIndex = static_cast<int>(_seed % 6);
+    start.open();
+    settle();
+    ASSERT_NE(runningScreen(), nullptr) << start.name << " could not be opened";
+    // The way there is no part of the play.
+    _order = {_screen};
+    _reached = {{_screen, 1}};
+    _framesOn.clear();
+    _enteredAt = director()->getTotalFrames();
+    playFrames(kFramesFromAScreen);
 }
 
 std::vector<uint64_t> seeds()
@@ -386,6 +495,13 @@ std::vector<uint64_t> seeds()
 INSTANTIATE_TEST_SUITE_P(RandomPlay, RandomPlayTest, ::testing::ValuesIn(seeds()),
                          [](const ::testing::TestParamInfo<uint64_t>& info) {
                              return "Seed" + std::to_string(info.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(RandomPlay, RandomPlayFromTest,
+                         ::testing::Range(size_t{0}, kStartScreenCount * kSeedsPerScreen),
+                         [](const ::testing::TestParamInfo<size_t>& info) {
+                             return std::string(kStartScreens[info.param / kSeedsPerScreen].name) + "_Seed" +
+                                    std::to_string(100 + info.param);
                          });
 
 }  // namespace
