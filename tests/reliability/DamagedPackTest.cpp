@@ -77,7 +77,7 @@ PlayedRun play(const std::string& assets, const fs::path& dir)
     PlayedRun run;
     run.result = WatchedRun::run({BAKEWISE_PROGRAM, "--headless", "--assets", assets, "--input", script, "--trace",
                                   (dir / "trace.jsonl").string(), "--writable", (dir / "writable").string(),
-                                  "--shots", (dir / "shots").string()},
+                                  "--shots", (dir / "shots").string(), "--album", (dir / "album").string()},
                                  (dir / "output.txt").string(), assets, kTimeoutSeconds);
     run.output = readAll(dir / "output.txt");
     std::ifstream trace(dir / "trace.jsonl");

@@ -1,13 +1,11 @@
 #include "CaramelScript.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
 using P = ScriptPoint;
-
-// A tap's up comes this many frames after its down.
-constexpr int kTapFrames = 6;
 
 // The melting screen: where the butter, the brown sugar and the golden
 // syrup rest once landed, and the pan. A container is taken 40 points below
@@ -56,6 +54,10 @@ const P kSugarDish{320, 730};
 // keep the plan clear of an off-by-one.
 constexpr int kSpareMoves = 10;
 
+// The eat screen: the rows of bites that eat the caramel cookie (360 x 220,
+// standing at (350, 390)) up.
+const std::vector<int> kCaramelBiteRows = {300, 380, 460};
+
 }  // namespace
 
 void CaramelScript::write()
@@ -68,7 +70,8 @@ void CaramelScript::write()
     w.comment("The oven screen enters at about " + at(oven) + "; the tray slides in (1.0 s) and is\n"
               "dragged into the oven, which takes it in 0.5 s. The switch starts the 10 s\n"
               "bake; once baked, the switch again lets the tray out, and the display follows.");
-    display(bakeInOven(oven));
+    const int eat = display(bakeInOven(oven));
+    newFood(eatUp(eat, kCaramelBiteRows, 0), Rating::NotNow, kClassicPack);
 }
 
 int CaramelScript::head()
@@ -77,7 +80,7 @@ int CaramelScript::head()
               "TIME (seconds from the start) VERB ARGS; see docs/desktop-program.md.\n"
               "It plays from launch through the home screen and the intro story into the\n"
               "caramel line, the whole of it: melting, mixing, the balls, the oven and the\n"
-              "display, into the share screen.\n"
+              "display; the cookie is eaten up, and next leads on to the classic line.\n"
               "Written by tools/playscripts (see its CMakeLists.txt); regenerate, do not edit.\n"
               "The half second in the background (4.0 to 4.5 s) runs no frames of the game:\n"
               "from then on the trace's frames are 30 behind the script's (a line at time t\n"
@@ -126,12 +129,12 @@ int CaramelScript::head()
     w.shot(sec(50.5), "story_stars");
     w.shot(sec(53.0), "chooser");
     const int tap = sec(53.5);
-    w.tapnode(tap, "pic:content/choose/make1_0.png", "the caramel pack");
+    w.tapnode(tap, packSelector(kCaramelPack), "the caramel pack");
     w.shot(sec(54.5), "chooser_chosen");
 
     // The pack is taken at the lift; the chooser reports it 1.58 s later and
     // the melting screen enters then.
-    const int entry = tap + kTapFrames + sec(1.58);
+    const int entry = tap + kTapFrames + sec(kPackReported);
     w.comment("1.58 s after the tap the caramel line's first screen fades in.");
     w.shot(sec(57.0), "caramel_first_screen");
     w.dump(sec(57.0));
@@ -244,12 +247,10 @@ int CaramelScript::makeBalls(int entry)
     return pressed + sec(2.0);
 }
 
-void CaramelScript::display(int entry)
+int CaramelScript::display(int entry)
 {
     w.comment("The display enters at about " + at(entry) + "; eat and serve jump in 1.5 s in\n"
-              "(for 1.0 s). Eat pushes the share screen, and the playthrough ends there.");
+              "(for 1.0 s).");
     w.shot(entry + sec(2.5), "display");
-    const int eat = entry + sec(2.5 + kMargin);
-    w.tapnode(eat, "#16", "eat");
-    w.dump(eat + kTapFrames + sec(kFade + kMargin));
+    return entry + sec(2.5 + kMargin);
 }

@@ -45,6 +45,12 @@ const P kBallBowl{166, 750};
 const P kPanOrder[] = {{200, 460}, {420, 460}, {200, 280}, {420, 280}};
 constexpr int kBallRise = 100;
 
+// The eat screen: the rows of bites that eat the decorated cookie up
+// ("dec.png", 360 x 336 around the 300 x 280 cookie, standing at
+// (350, 390)). The share eaten is counted on every fifth bite only, and
+// after fifteen it is still short of 98 %: the middle row comes last.
+const std::vector<int> kClassicBiteRows = {242, 322, 482, 402};
+
 }  // namespace
 
 void ClassicScript::write(const std::string& title)
@@ -58,7 +64,7 @@ void ClassicScript::write(const std::string& title)
     const int toolsCalled = addIngredients(entry);
     entry = stir(toolsCalled);
     entry = choice.flavour == kChocolateChips ? scoopAndPress(entry) : rollAndCut(entry);
-    bake(entry);
+    finish(bake(entry));
 }
 
 int ClassicScript::intro()
@@ -67,10 +73,10 @@ int ClassicScript::intro()
     w.tapnode(sec(12.0), "#0", "the start button: the intro story");
     w.comment("The intro story ends with the line chooser, whose board lands at about 53 s.");
     const int tap = sec(53.5);
-    w.tapnode(tap, "pic:content/choose/make0_0.png", "the classic pack");
-    // The pack is taken at the lift, six frames on; the chooser reports it
-    // 1.58 s later and the flavour screen enters then.
-    return tap + 6 + sec(1.58);
+    w.tapnode(tap, packSelector(kClassicPack), "the classic pack");
+    // The pack is taken at the lift; the chooser reports it 1.58 s later and
+    // the flavour screen enters then.
+    return tap + kTapFrames + sec(kPackReported);
 }
 
 int ClassicScript::chooseFlavour(int entry)
@@ -208,14 +214,19 @@ int ClassicScript::scoopAndPress(int entry)
     return lastUp + sec(2.0);
 }
 
-void ClassicScript::bake(int entry)
+int ClassicScript::bake(int entry)
 {
     w.comment("The oven screen enters at about " + at(entry) + "; the tray slides in (1.0 s) and\n"
               "is dragged into the oven, which takes it in 0.5 s. The switch starts the 10 s\n"
               "bake; once baked, the switch again lets the tray out, and the decorating\n"
               "screen follows.");
-    const int decorate = bakeInOven(entry);
-    w.comment("The decorating screen enters at about " + at(decorate) + ".");
-    w.shot(decorate + sec(kFade + kMargin), "decorate");
-    w.dump(decorate + sec(kFade + kMargin));
+    return bakeInOven(entry);
+}
+
+void ClassicScript::finish(int decorateEntry)
+{
+    int frame = decorate(decorateEntry, choice.decoration);
+    if (choice.serve)
+        frame = serve(frame);
+    newFood(eatUp(frame, kClassicBiteRows, choice.photoAfterBites), choice.rating, choice.nextPack);
 }

@@ -17,6 +17,11 @@ std::string ScriptPlan::at(int frame)
     return text;
 }
 
+std::string ScriptPlan::packSelector(int pack)
+{
+    return "pic:content/choose/make" + std::to_string(pack) + "_0.png";
+}
+
 int ScriptPlan::bakeInOven(int entry)
 {
     // The tray slides in during the fade (1.0 s) and the oven takes it in

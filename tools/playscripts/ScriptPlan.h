@@ -20,6 +20,15 @@ protected:
     // step also waits this much beyond the moment its screen is ready.
     static constexpr double kMargin = 0.3;
     static constexpr double kFade = 1.0;
+    // A tap's (and a tapnode's) up comes this many frames after its down;
+    // buttons act on the up.
+    static constexpr int kTapFrames = 6;
+
+    // The line chooser reports a pack this long after the tap's up, and the
+    // pack's first screen enters then.
+    static constexpr double kPackReported = 1.58;
+    // The selector of a pack on the line chooser (0 classic, 1 caramel).
+    static std::string packSelector(int pack);
 
     static int sec(double seconds) { return ScriptWriter::frames(seconds); }
     static std::string at(int frame);

@@ -74,6 +74,18 @@ int ScriptWriter::drag(int frame, ScriptPoint from, ScriptPoint to, int steps, c
     return frame + steps + 1;
 }
 
+int ScriptWriter::path(int frame, const std::vector<ScriptPoint>& points, const std::string& note)
+{
+    if (points.empty())
+        return frame;
+    down(frame, points.front(), note);
+    for (size_t i = 1; i < points.size(); ++i)
+        move(frame + static_cast<int>(i), points[i]);
+    const int up = frame + static_cast<int>(points.size());
+    this->up(up, points.back());
+    return up;
+}
+
 std::vector<ScriptPoint> ScriptWriter::walkPoints(const std::vector<ScriptPoint>& corners, int step, int count)
 {
     std::vector<ScriptPoint> points;

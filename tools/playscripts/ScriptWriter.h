@@ -37,6 +37,11 @@ public:
     // the up. `note` goes on the down line.
     int drag(int frame, ScriptPoint from, ScriptPoint to, int steps, const std::string& note = "");
 
+    // Down at `points[0]` in `frame`, one move a frame to each further point,
+    // and up at the last in the frame after the last move. Returns the frame
+    // of the up.
+    int path(int frame, const std::vector<ScriptPoint>& points, const std::string& note = "");
+
     // `count` moves, one a frame from `frame` on, round the closed path
     // through `corners`, `step` points apart along it: with sides that are
     // multiples of `step` along an axis, every move is exactly `step` long.
