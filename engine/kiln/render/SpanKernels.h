@@ -58,6 +58,28 @@ inline void modulateSpanPortable(uint32_t* px, int n, uint32_t color)
         px[i] = modulate(px[i], color);
 }
 
+// The blends that add to the target, in place in dst for n pixels. The
+// target's share is a whole 255 * d, so round((s * F + d * 255) / 255) is
+// d + round(s * F / 255): they give the bytes of pixel::blend.
+// (one, one): each channel summed, clamped.
+inline void addSpanPortable(uint8_t* dst, const uint8_t* src, int n)
+{
+    for (int i = 0; i < n; ++i, dst += 4, src += 4) {
+        const uint32_t s = load(src);
+        if (s != 0)
+            store(dst, addSaturated(load(dst), s));
+    }
+}
+// (source alpha, one): the source scaled by its own alpha, then added.
+inline void addAlphaSpanPortable(uint8_t* dst, const uint8_t* src, int n)
+{
+    for (int i = 0; i < n; ++i, dst += 4, src += 4) {
+        const uint32_t s = load(src);
+        if (alpha(s) != 0)
+            store(dst, addSaturated(load(dst), scale(s, alpha(s))));
+    }
+}
+
 #if defined(KILN_PIXEL_SSE2)
 namespace sse {
 inline __m128i loadu(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
@@ -191,6 +213,31 @@ inline void modulateSpan(uint32_t* px, int n, uint32_t color)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), sse::mul255x4(sse::loadu(px + i), c, c));
     modulateSpanPortable(px + i, n - i, color);
 }
+
+inline void addSpan(uint8_t* dst, const uint8_t* src, int n)
+{
+    int i = 0;
+    for (; i + 4 <= n; i += 4, dst += 16, src += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_adds_epu8(sse::loadu(dst), sse::loadu(src)));
+    addSpanPortable(dst, src, n - i);
+}
+
+inline void addAlphaSpan(uint8_t* dst, const uint8_t* src, int n)
+{
+    const __m128i zero = _mm_setzero_si128();
+    int i = 0;
+    for (; i + 4 <= n; i += 4, dst += 16, src += 16) {
+        const __m128i s = sse::loadu(src);
+        const __m128i a = _mm_srli_epi32(s, 24);
+        // Clear texels (a sparkle's corners) leave the target as it is.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xFFFF)
+            continue;
+        const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+        const __m128i scaled = sse::mul255x4(s, _mm_unpacklo_epi32(a2, a2), _mm_unpackhi_epi32(a2, a2));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_adds_epu8(sse::loadu(dst), scaled));
+    }
+    addAlphaSpanPortable(dst, src, n - i);
+}
 #else
 inline void blendRows(uint8_t* out, const uint8_t* top, const uint8_t* bottom, int n, uint32_t fy)
 {
@@ -207,6 +254,8 @@ inline void sampleSlanted(uint32_t* out, const uint8_t* texels, size_t stride, u
 }
 inline void scaleSpan(uint32_t* px, int n, uint32_t f) { scaleSpanPortable(px, n, f); }
 inline void modulateSpan(uint32_t* px, int n, uint32_t color) { modulateSpanPortable(px, n, color); }
+inline void addSpan(uint8_t* dst, const uint8_t* src, int n) { addSpanPortable(dst, src, n); }
+inline void addAlphaSpan(uint8_t* dst, const uint8_t* src, int n) { addAlphaSpanPortable(dst, src, n); }
 #endif
 
 }  // namespace pixel

@@ -11,35 +11,6 @@
 namespace kiln {
 namespace {
 
-uint32_t factor(BlendFactor f, uint32_t s, uint32_t sa, uint32_t d, uint32_t da)
-{
-    switch (f) {
-    case BlendFactor::Zero: return 0;
-    case BlendFactor::One: return 255;
-    case BlendFactor::SrcColor: return s;
-    case BlendFactor::OneMinusSrcColor: return 255 - s;
-    case BlendFactor::SrcAlpha: return sa;
-    case BlendFactor::OneMinusSrcAlpha: return 255 - sa;
-    case BlendFactor::DstAlpha: return da;
-    case BlendFactor::OneMinusDstAlpha: return 255 - da;
-    case BlendFactor::DstColor: return d;
-    case BlendFactor::OneMinusDstColor: return 255 - d;
-    }
-    return 0;
-}
-
-uint32_t blendGeneric(const BlendFunc& f, uint32_t s, uint32_t d)
-{
-    const uint32_t sa = s >> 24, da = d >> 24;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
-        const uint32_t t = sc * factor(f.src, sc, sa, dc, da) + dc * factor(f.dst, sc, sa, dc, da);
-        out |= std::min<uint32_t>(255, pixel::div255(t)) << shift;
-    }
-    return out;
-}
-
 inline int64_t floorFixed(int64_t v) { return v >> 16; }  // arithmetic shift: floor
 
 }  // namespace
@@ -52,6 +23,10 @@ SpanPainter::SpanPainter(const Job& job) : _job(job)
         _mode = Mode::Normal;
     else if (_job.blend == BlendFunc::COPY)
         _mode = Mode::Copy;
+    else if (_job.blend == BlendFunc::ADD)
+        _mode = Mode::Add;
+    else if (_job.blend == BlendFunc::ADDITIVE)
+        _mode = Mode::AddAlpha;
     else
         _mode = Mode::Generic;
     const RasterPrimitive& p = *_job.primitive;
@@ -325,11 +300,23 @@ void SpanPainter::combine(uint8_t* dst, const uint8_t* src, int n, size_t stenci
             if ((test[i] & mask) == value)
                 std::memcpy(dst, src + i * 4, 4);
         return;
+    case Mode::Add:
+    case Mode::AddAlpha: {
+        const auto add = _mode == Mode::Add ? pixel::addSpan : pixel::addAlphaSpan;
+        if (!test) {
+            add(dst, src, n);
+            return;
+        }
+        for (int i = 0; i < n; ++i, dst += 4)
+            if ((test[i] & mask) == value)
+                add(dst, src + i * 4, 1);
+        return;
+    }
     case Mode::Generic:
         for (int i = 0; i < n; ++i, dst += 4) {
             if (test && (test[i] & mask) != value)
                 continue;
-            pixel::store(dst, blendGeneric(_job.blend, pixel::load(src + i * 4), pixel::load(dst)));
+            pixel::store(dst, pixel::blend(_job.blend, pixel::load(src + i * 4), pixel::load(dst)));
         }
         return;
     }

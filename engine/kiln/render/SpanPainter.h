@@ -41,7 +41,7 @@ public:
     void paint();
 
 private:
-    enum class Mode : uint8_t { Normal, Copy, Generic, Stencil };
+    enum class Mode : uint8_t { Normal, Copy, Add, AddAlpha, Generic, Stencil };
     static constexpr int CHUNK = 256;
     // Texels of one texture row blended at once for an unturned picture
     // (a chunk shrunk up to four times, plus its right neighbour).
