@@ -41,6 +41,8 @@ SpanPainter::SpanPainter(const Job& job) : _job(job)
     _plainColor = !_job.perVertexColor && (!_job.texture || c == 0xFFFFFFFFu);
     _greyColor = !_job.perVertexColor && (c & 0xFF) == (c >> 8 & 0xFF) && (c & 0xFF) == (c >> 16 & 0xFF) &&
                  (c & 0xFF) == (c >> 24);
+    _tintAndBlend = !_plainColor && !_job.perVertexColor && !_job.testMask &&
+                    (_mode == Mode::Normal || _mode == Mode::Add || _mode == Mode::AddAlpha);
 }
 
 void SpanPainter::paint()
@@ -49,32 +51,27 @@ void SpanPainter::paint()
     const int w = canvas.getWidth(), h = canvas.getHeight();
     const RasterPrimitive& p = *_job.primitive;
     const int bottom = std::max(0, p.getRowMin()), top = std::min(h - 1, p.getRowMax());
-    if (!_job.texture || _axisAligned) {
-        for (int row = bottom; row <= top; ++row) {
-            int first, last;
-            if (p.span(row, w, &first, &last))
-                paintSpan(row, first, last);
-        }
-        return;
-    }
-    // A turned picture is read along slanted lines; going through the
-    // target in small tiles keeps the texels it needs in the cache. Every
-    // pixel's sample is computed from its own position, so the tiling does
-    // not change a single byte.
     constexpr int BAND = 32, TILE = 64;
+    int first[BAND], last[BAND];
     for (int band = bottom; band <= top; band += BAND) {
         const int rows = std::min(BAND, top - band + 1);
-        int first[BAND], last[BAND];
-        int minX = w, maxX = -1;
-        for (int r = 0; r < rows; ++r) {
-            if (!p.span(band + r, w, &first[r], &last[r])) {
-                first[r] = 0;
-                last[r] = -1;
-                continue;
-            }
-            minX = std::min(minX, first[r]);
-            maxX = std::max(maxX, last[r]);
+        p.spans(band, rows, w, first, last);
+        if (!_job.texture || _axisAligned) {
+            for (int r = 0; r < rows; ++r)
+                if (first[r] <= last[r])
+                    paintSpan(band + r, first[r], last[r]);
+            continue;
         }
+        // A turned picture is read along slanted lines; going through the
+        // target in small tiles keeps the texels it needs in the cache.
+        // Every pixel's sample is computed from its own position, so the
+        // tiling does not change a single byte.
+        int minX = w, maxX = -1;
+        for (int r = 0; r < rows; ++r)
+            if (first[r] <= last[r]) {
+                minX = std::min(minX, first[r]);
+                maxX = std::max(maxX, last[r]);
+            }
         for (int x = minX; x <= maxX; x += TILE)
             for (int r = 0; r < rows; ++r) {
                 const int a = std::max(first[r], x), b = std::min(last[r], x + TILE - 1);
@@ -105,10 +102,21 @@ void SpanPainter::paintSpan(int row, int first, int last)
         const int n = std::min(CHUNK, last - col + 1);
         uint32_t buffer[CHUNK];
         fetch(buffer, n, col, row);
+        uint8_t* dst = dstRow + static_cast<size_t>(col) * 4;
+        const uint8_t* src = reinterpret_cast<const uint8_t*>(buffer);
+        if (_tintAndBlend) {
+            // Multiplying by a grey colour is scaling by it: one kernel for both.
+            if (_mode == Mode::Normal)
+                pixel::tintOverSpan(dst, src, n, _job.color);
+            else if (_mode == Mode::Add)
+                pixel::tintAddSpan(dst, src, n, _job.color);
+            else
+                pixel::tintAddAlphaSpan(dst, src, n, _job.color);
+            continue;
+        }
         if (!_plainColor)
             applyColor(buffer, n, col, row);
-        combine(dstRow + static_cast<size_t>(col) * 4, reinterpret_cast<const uint8_t*>(buffer), n,
-                stencilRow + col);
+        combine(dst, src, n, stencilRow + col);
     }
 }
 

@@ -60,6 +60,7 @@ private:
     bool _axisAligned = false;
     bool _plainColor = true;   // colour leaves the source unchanged
     bool _greyColor = false;   // all four channels of the colour equal
+    bool _tintAndBlend = false; // one colour tints the picture as it is blended
     const uint8_t* _texels = nullptr;
     int _texWidth = 0;
 };
