@@ -69,11 +69,7 @@ void SoftwareRasterizer::beginStencil(const RenderCommand& command, Canvas& canv
         return;
     }
     const int level = clip.depth++;
-    const uint8_t bit = static_cast<uint8_t>(1u << level);
-    if (!canvas.isEmpty()) {
-        for (uint8_t& s : canvas.stencil())
-            s = static_cast<uint8_t>(s & ~bit);
-    }
+    canvas.clearStencilLevel(level);
     clip.writing[level] = true;
     clip.inverted[level] = command.inverted;
     const double t = static_cast<double>(command.alphaThreshold);
@@ -180,6 +176,8 @@ void SoftwareRasterizer::drawQuad(const RenderCommand& command, Canvas& canvas)
         if (primitive.setup(ring, 4, texture != nullptr, false)) {
             job.primitive = &primitive;
             SpanPainter(job).paint();
+            if (writingStencil)
+                canvas.markStencilRows(stencilLevel, primitive.getRowMin(), primitive.getRowMax());
         }
     } else {
         const RasterPrimitive::Vertex first[3] = {v[0], v[1], v[2]};
@@ -189,6 +187,8 @@ void SoftwareRasterizer::drawQuad(const RenderCommand& command, Canvas& canvas)
             if (primitive.setup(triangle, 3, texture != nullptr, job.perVertexColor)) {
                 job.primitive = &primitive;
                 SpanPainter(job).paint();
+                if (writingStencil)
+                    canvas.markStencilRows(stencilLevel, primitive.getRowMin(), primitive.getRowMax());
             }
         }
     }
