@@ -116,9 +116,10 @@ void Canvas::clearStencilLevel(int level)
         return;
     if (_stencil.size() == static_cast<size_t>(_width) * _height) {
         const uint8_t keep = static_cast<uint8_t>(~(1u << level));
+        uint8_t* p = _stencil.data();
         const size_t end = static_cast<size_t>(_stencilEnd[level]) * _width;
         for (size_t i = static_cast<size_t>(_stencilFirst[level]) * _width; i < end; ++i)
-            _stencil[i] &= keep;
+            p[i] = static_cast<uint8_t>(p[i] & keep);
     }
     _stencilFirst[level] = _stencilEnd[level] = 0;
 }

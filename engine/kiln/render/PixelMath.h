@@ -188,8 +188,19 @@ inline void overSpan(uint8_t* dst, const uint8_t* src, int n)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
             continue;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF)
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) {
+            // Clear pixels come in stretches (the empty middle of a frame):
+            // skip the ones that follow twelve at a time.
+            while (i + 16 <= n) {
+                const __m128i* next = reinterpret_cast<const __m128i*>(src + 16);
+                const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(next), _mm_loadu_si128(next + 1)),
+                                                 _mm_loadu_si128(next + 2));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) != 0xFFFF)
+                    break;
+                i += 12, dst += 48, src += 48;
+            }
             continue;
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
         const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
         const __m128i iaLo = _mm_sub_epi16(v255, _mm_unpacklo_epi32(a2, a2));
