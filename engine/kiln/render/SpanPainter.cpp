@@ -88,6 +88,15 @@ void SpanPainter::paintSpan(int row, int first, int last)
     const size_t stencilRow = static_cast<size_t>(row) * canvas.getWidth();
     const RasterPrimitive& p = *_job.primitive;
 
+    if (_mode == Mode::Stencil && !_job.texture && !_job.perVertexColor) {
+        // One colour: the whole span counts for the stencil, or none of it.
+        if (_job.anyCoverage || static_cast<int>(_job.color >> 24) > _job.thresholdByte) {
+            uint8_t* out = _job.stencilOut + stencilRow;
+            for (int i = first; i <= last; ++i)
+                out[i] = static_cast<uint8_t>(out[i] | _job.writeBit);
+        }
+        return;
+    }
     if (_exactCopy && _plainColor) {
         // Unscaled, unrotated, on whole texels: read the texture row in place.
         const int64_t tx = floorFixed(p.u(first, row)), ty = floorFixed(p.v(first, row));
@@ -285,9 +294,10 @@ void SpanPainter::combine(uint8_t* dst, const uint8_t* src, int n, size_t stenci
     case Mode::Stencil: {
         uint8_t* out = _job.stencilOut + stencilIndex;
         const uint8_t bit = _job.writeBit;
+        // Without a branch per pixel, so the compiler can do many at once.
+        const int threshold = _job.anyCoverage ? -1 : _job.thresholdByte;
         for (int i = 0; i < n; ++i)
-            if (_job.anyCoverage || static_cast<int>(src[i * 4 + 3]) > _job.thresholdByte)
-                out[i] |= bit;
+            out[i] = static_cast<uint8_t>(out[i] | (static_cast<int>(src[i * 4 + 3]) > threshold ? bit : 0));
         return;
     }
     case Mode::Normal:

@@ -169,3 +169,25 @@ TEST(ClipTest, EachClipStartsFromAnEmptyStencil)
     drawInto(canvas, [&](Renderer& r) { clipped(r, 0, 0, true); });
     EXPECT_EQ("########", rows(canvas)) << "an inverted clip with an empty stencil shows everything";
 }
+
+// A one-colour stencil counts over its whole quad or nowhere, by its alpha.
+TEST(ClipTest, ASolidStencilCountsByItsOneAlpha)
+{
+    struct Case {
+        float threshold;
+        uint8_t alpha;
+        const char* expected;
+    } cases[] = {{0.5f, 100, "...."}, {0.3f, 100, ".##."}, {1.0f, 1, ".##."}, {0.0f, 0, "...."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.threshold << " " << int(c.alpha));
+        Canvas canvas(4, 1);
+        drawInto(canvas, [&](Renderer& r) {
+            r.beginStencil(c.threshold);
+            r.drawSolidRect(translation(1, 0), Size(2, 1), Color4B(255, 255, 255, c.alpha));
+            r.endStencil();
+            r.drawSolidRect(translation(0, 0), Size(4, 1), kRed);
+            r.popClip();
+        });
+        EXPECT_EQ(c.expected, shown(canvas));
+    }
+}
