@@ -140,6 +140,7 @@ void SoftwareRasterizer::drawQuad(const RenderCommand& command, Canvas& canvas)
     job.texture = texture;
     job.blend = command.blend;
     job.canvas = &canvas;
+    job.fastPaths = _fastPaths;
     if (writingStencil) {
         const int level = stencilLevel;
         job.stencilOut = canvas.stencil().data();

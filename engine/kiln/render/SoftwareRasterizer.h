@@ -22,12 +22,17 @@ class SoftwareRasterizer {
 public:
     void draw(const std::vector<RenderCommand>& commands, Canvas& canvas);
     void draw(const RenderCommand& command, Canvas& canvas);
+    // False draws every pixel the general way, for tests that hold the fast
+    // paths (particles, tinted pictures, adding blends) to the same bytes.
+    void setFastPaths(bool enabled) { _fastPaths = enabled; }
 
 private:
     void drawQuad(const RenderCommand& command, Canvas& canvas);
     void beginStencil(const RenderCommand& command, Canvas& canvas);
     void endStencil(Canvas& canvas);
     void popClip(Canvas& canvas);
+
+    bool _fastPaths = true;
 };
 
 }  // namespace kiln

@@ -229,12 +229,10 @@ inline void lerpAcross(uint32_t* out, const uint8_t* cols, uint32_t u, uint32_t 
 namespace sse {
 // Two bilinear samples from their texels: top holds the upper left and
 // right texels of the first sample, then of the second; bottom the lower
-// ones. Down each column, then across.
-inline __m128i lerpPair(__m128i top, __m128i bottom, uint32_t u, uint32_t v, uint32_t u1, uint32_t v1)
+// ones; uv holds u, u', v, v'. Down each column, then across.
+inline __m128i lerpPair(__m128i top, __m128i bottom, __m128i uv)
 {
     const __m128i mask = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
-    const __m128i uv = _mm_setr_epi32(static_cast<int>(u), static_cast<int>(u1), static_cast<int>(v),
-                                      static_cast<int>(v1));
     __m128i f = _mm_and_si128(_mm_srli_epi32(uv, 8), mask);  // fx, fx', fy, fy'
     f = _mm_or_si128(f, _mm_slli_epi32(f, 16));
     const __m128i colP = lerp16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), _mm_shuffle_epi32(f, 0xAA));
@@ -244,12 +242,17 @@ inline __m128i lerpPair(__m128i top, __m128i bottom, uint32_t u, uint32_t v, uin
 }
 // Two samples at (u, v) and (u1, v1), all four texels of each inside: each
 // texel pair is read at once.
-inline __m128i samplePair(const uint8_t* texels, size_t stride, uint32_t u, uint32_t v, uint32_t u1, uint32_t v1)
+inline __m128i samplePair(const uint8_t* texels, size_t stride, uint32_t u, uint32_t v, uint32_t u1, uint32_t v1,
+                          __m128i uv)
 {
     const uint8_t* p = texels + (v >> 16) * stride + (u >> 16) * 4;
     const uint8_t* q = texels + (v1 >> 16) * stride + (u1 >> 16) * 4;
     return lerpPair(_mm_unpacklo_epi64(load8(p), load8(q)), _mm_unpacklo_epi64(load8(p + stride), load8(q + stride)),
-                    u, v, u1, v1);
+                    uv);
+}
+inline __m128i uvPair(uint32_t u, uint32_t v, uint32_t u1, uint32_t v1)
+{
+    return _mm_setr_epi32(static_cast<int>(u), static_cast<int>(u1), static_cast<int>(v), static_cast<int>(v1));
 }
 }  // namespace sse
 
@@ -263,12 +266,16 @@ inline void sampleSlanted(uint32_t* out, const uint8_t* texels, size_t stride, u
     // Two samples a step; an odd run ends with the last two again (the one
     // before the end is written twice, with the same bytes).
     const uint32_t u0 = u, v0 = v;
+    __m128i uv = sse::uvPair(u, v, u + du, v + dv);
+    const __m128i step = _mm_setr_epi32(static_cast<int>(2 * du), static_cast<int>(2 * du), static_cast<int>(2 * dv),
+                                        static_cast<int>(2 * dv));
     int i = 0;
-    for (; i + 2 <= n; i += 2, u += 2 * du, v += 2 * dv)
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), sse::samplePair(texels, stride, u, v, u + du, v + dv));
+    for (; i + 2 <= n; i += 2, u += 2 * du, v += 2 * dv, uv = _mm_add_epi32(uv, step))
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), sse::samplePair(texels, stride, u, v, u + du, v + dv, uv));
     if (i < n) {
         const uint32_t ue = u0 + static_cast<uint32_t>(n - 2) * du, ve = v0 + static_cast<uint32_t>(n - 2) * dv;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n - 2), sse::samplePair(texels, stride, ue, ve, ue + du, ve + dv));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n - 2),
+                         sse::samplePair(texels, stride, ue, ve, ue + du, ve + dv, sse::uvPair(ue, ve, ue + du, ve + dv)));
     }
 }
 

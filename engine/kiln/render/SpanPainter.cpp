@@ -1,6 +1,7 @@
 #include "kiln/render/SpanPainter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "kiln/image/Texture2D.h"
 #include "kiln/render/Canvas.h"
@@ -19,6 +20,8 @@ SpanPainter::SpanPainter(const Job& job) : _job(job)
 {
     if (_job.stencilOut)
         _mode = Mode::Stencil;
+    else if (!_job.fastPaths)
+        _mode = Mode::Generic;
     else if (_job.blend == BlendFunc::NORMAL)
         _mode = Mode::Normal;
     else if (_job.blend == BlendFunc::COPY)
@@ -41,8 +44,30 @@ SpanPainter::SpanPainter(const Job& job) : _job(job)
     _plainColor = !_job.perVertexColor && (!_job.texture || c == 0xFFFFFFFFu);
     _greyColor = !_job.perVertexColor && (c & 0xFF) == (c >> 8 & 0xFF) && (c & 0xFF) == (c >> 16 & 0xFF) &&
                  (c & 0xFF) == (c >> 24);
-    _tintAndBlend = !_plainColor && !_job.perVertexColor && !_job.testMask &&
+    _tintAndBlend = _job.fastPaths && !_plainColor && !_job.perVertexColor && !_job.testMask &&
                     (_mode == Mode::Normal || _mode == Mode::Add || _mode == Mode::AddAlpha);
+    if (_job.fastPaths && _job.texture && !_axisAligned &&
+        (_job.clampX1 - _job.clampX0 + 3) * (_job.clampY1 - _job.clampY0 + 3) <= PADDED_TEXELS)
+        pad();
+}
+
+void SpanPainter::pad()
+{
+    const int cx0 = _job.clampX0, cy0 = _job.clampY0, cx1 = _job.clampX1, cy1 = _job.clampY1;
+    const int w = cx1 - cx0 + 1, h = cy1 - cy0 + 1, pw = w + 2;
+    uint8_t* out = reinterpret_cast<uint8_t*>(_paddedTexels);
+    for (int y = -1; y <= h; ++y, out += pw * 4) {
+        const int ty = std::max(cy0, std::min(cy1, cy0 + y));
+        const uint8_t* row = _texels + (static_cast<size_t>(ty) * _texWidth + static_cast<size_t>(cx0)) * 4;
+        std::memcpy(out, row, 4);
+        std::memcpy(out + 4, row, static_cast<size_t>(w) * 4);
+        std::memcpy(out + (w + 1) * 4, row + (w - 1) * 4, 4);
+    }
+    _padded = true;
+    _paddedStride = static_cast<size_t>(pw) * 4;
+    // A sample at padded texel x reads x and x + 1: x runs to pw - 2.
+    _paddedMaxU = (int64_t(pw - 1) << 16) - 1;
+    _paddedMaxV = (int64_t(h + 1) << 16) - 1;
 }
 
 void SpanPainter::paint()
@@ -88,7 +113,7 @@ void SpanPainter::paintSpan(int row, int first, int last)
     const size_t stencilRow = static_cast<size_t>(row) * canvas.getWidth();
     const RasterPrimitive& p = *_job.primitive;
 
-    if (_mode == Mode::Stencil && !_job.texture && !_job.perVertexColor) {
+    if (_mode == Mode::Stencil && _job.fastPaths && !_job.texture && !_job.perVertexColor) {
         // One colour: the whole span counts for the stencil, or none of it.
         if (_job.anyCoverage || static_cast<int>(_job.color >> 24) > _job.thresholdByte) {
             uint8_t* out = _job.stencilOut + stencilRow;
@@ -169,6 +194,20 @@ void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
     const int64_t u0 = p.u(col, row), v0 = p.v(col, row);
     const int64_t du = p.dudx(), dv = p.dvdx();
 
+    if (_padded) {
+        // Clamping is the padded picture's border: sample it directly when
+        // the run stays on it (it always does for pixels inside the quad,
+        // save for rounding far out).
+        const int64_t pu0 = u0 - (int64_t(cx0 - 1) << 16), pv0 = v0 - (int64_t(cy0 - 1) << 16);
+        const int64_t pu1 = pu0 + (n - 1) * du, pv1 = pv0 + (n - 1) * dv;
+        if (pu0 >= 0 && pu0 <= _paddedMaxU && pu1 >= 0 && pu1 <= _paddedMaxU && pv0 >= 0 && pv0 <= _paddedMaxV &&
+            pv1 >= 0 && pv1 <= _paddedMaxV) {
+            pixel::sampleSlanted(out, reinterpret_cast<const uint8_t*>(_paddedTexels), _paddedStride,
+                                 static_cast<uint32_t>(pu0), static_cast<uint32_t>(pv0), static_cast<uint32_t>(du),
+                                 static_cast<uint32_t>(dv), n);
+            return;
+        }
+    }
     // Samples whose four texels all lie inside the clamp rectangle need no
     // clamping: they are read as two adjacent pairs.
     int first = 0, last = n - 1;
