@@ -1,11 +1,14 @@
 #pragma once
 #include <vector>
 
+#include "kiln/render/PaddedPicture.h"
 #include "kiln/render/RenderCommand.h"
+#include "kiln/render/SpanPainter.h"
 
 namespace kiln {
 
 class Canvas;
+class RasterPrimitive;
 
 // The software back end: draws recorded commands into a canvas, in order.
 // Output is bit-exact from run to run and from one compiler or optimisation
@@ -27,12 +30,16 @@ public:
     void setFastPaths(bool enabled) { _fastPaths = enabled; }
 
 private:
+    void drawOne(const RenderCommand& command, Canvas& canvas);
     void drawQuad(const RenderCommand& command, Canvas& canvas);
+    const uint8_t* padded(const RenderCommand& command, const SpanPainter::Job& job, const RasterPrimitive& primitive);
     void beginStencil(const RenderCommand& command, Canvas& canvas);
     void endStencil(Canvas& canvas);
     void popClip(Canvas& canvas);
 
     bool _fastPaths = true;
+    // Held only while commands are drawn: it keeps its texture alive.
+    PaddedPicture _padded;
 };
 
 }  // namespace kiln

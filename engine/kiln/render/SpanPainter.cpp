@@ -46,28 +46,15 @@ SpanPainter::SpanPainter(const Job& job) : _job(job)
                  (c & 0xFF) == (c >> 24);
     _tintAndBlend = _job.fastPaths && !_plainColor && !_job.perVertexColor && !_job.testMask &&
                     (_mode == Mode::Normal || _mode == Mode::Add || _mode == Mode::AddAlpha);
-    if (_job.fastPaths && _job.texture && !_axisAligned &&
-        (_job.clampX1 - _job.clampX0 + 3) * (_job.clampY1 - _job.clampY0 + 3) <= PADDED_TEXELS)
-        pad();
-}
-
-void SpanPainter::pad()
-{
-    const int cx0 = _job.clampX0, cy0 = _job.clampY0, cx1 = _job.clampX1, cy1 = _job.clampY1;
-    const int w = cx1 - cx0 + 1, h = cy1 - cy0 + 1, pw = w + 2;
-    uint8_t* out = reinterpret_cast<uint8_t*>(_paddedTexels);
-    for (int y = -1; y <= h; ++y, out += pw * 4) {
-        const int ty = std::max(cy0, std::min(cy1, cy0 + y));
-        const uint8_t* row = _texels + (static_cast<size_t>(ty) * _texWidth + static_cast<size_t>(cx0)) * 4;
-        std::memcpy(out, row, 4);
-        std::memcpy(out + 4, row, static_cast<size_t>(w) * 4);
-        std::memcpy(out + (w + 1) * 4, row + (w - 1) * 4, 4);
+    if (_job.padded && (!_job.fastPaths || _axisAligned))
+        _job.padded = nullptr;
+    if (_job.padded) {
+        // A sample at padded texel x reads x and x + 1.
+        const int pw = _job.clampX1 - _job.clampX0 + 3, ph = _job.clampY1 - _job.clampY0 + 3;
+        _paddedStride = static_cast<size_t>(pw) * 4;
+        _paddedMaxU = (int64_t(pw - 1) << 16) - 1;
+        _paddedMaxV = (int64_t(ph - 1) << 16) - 1;
     }
-    _padded = true;
-    _paddedStride = static_cast<size_t>(pw) * 4;
-    // A sample at padded texel x reads x and x + 1: x runs to pw - 2.
-    _paddedMaxU = (int64_t(pw - 1) << 16) - 1;
-    _paddedMaxV = (int64_t(h + 1) << 16) - 1;
 }
 
 void SpanPainter::paint()
@@ -194,7 +181,7 @@ void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
     const int64_t u0 = p.u(col, row), v0 = p.v(col, row);
     const int64_t du = p.dudx(), dv = p.dvdx();
 
-    if (_padded) {
+    if (_job.padded) {
         // Clamping is the padded picture's border: sample it directly when
         // the run stays on it (it always does for pixels inside the quad,
         // save for rounding far out).
@@ -202,7 +189,7 @@ void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
         const int64_t pu1 = pu0 + (n - 1) * du, pv1 = pv0 + (n - 1) * dv;
         if (pu0 >= 0 && pu0 <= _paddedMaxU && pu1 >= 0 && pu1 <= _paddedMaxU && pv0 >= 0 && pv0 <= _paddedMaxV &&
             pv1 >= 0 && pv1 <= _paddedMaxV) {
-            pixel::sampleSlanted(out, reinterpret_cast<const uint8_t*>(_paddedTexels), _paddedStride,
+            pixel::sampleSlanted(out, _job.padded, _paddedStride,
                                  static_cast<uint32_t>(pu0), static_cast<uint32_t>(pv0), static_cast<uint32_t>(du),
                                  static_cast<uint32_t>(dv), n);
             return;

@@ -39,6 +39,9 @@ public:
         // one, colour applied, then the per-pixel blend of any pair), for
         // tests that hold the fast paths to the same bytes.
         bool fastPaths = true;
+        // The clamp rectangle with its border repeated (PaddedPicture), for
+        // a turned picture: its samples then need no clamping.
+        const uint8_t* padded = nullptr;
     };
 
     explicit SpanPainter(const Job& job);
@@ -50,12 +53,7 @@ private:
     // Texels of one texture row blended at once for an unturned picture
     // (a chunk shrunk up to four times, plus its right neighbour).
     static constexpr int COLUMNS = 4 * CHUNK + 8;
-    // A turned picture of up to this many texels with a border (a
-    // particle's, a small sprite's) is first copied with its edge texels
-    // repeated once around it: then no sample needs clamping.
-    static constexpr int PADDED_TEXELS = 66 * 66;
 
-    void pad();
     void paintSpan(int row, int first, int last);
     // Fills out[0..n) with the source pixels starting at (col, row).
     void fetch(uint32_t* out, int n, int col, int row) const;
@@ -72,12 +70,10 @@ private:
     bool _tintAndBlend = false; // one colour tints the picture as it is blended
     const uint8_t* _texels = nullptr;
     int _texWidth = 0;
-    // The padded copy of the clamp rectangle, when there is one: texel
-    // (x, y) of the texture is padded texel (x - clampX0 + 1, y - clampY0 + 1).
-    bool _padded = false;
+    // With a padded copy of the clamp rectangle: its row length, and the
+    // last sample positions on it whose neighbours are on it too.
     size_t _paddedStride = 0;
-    int64_t _paddedMaxU = 0, _paddedMaxV = 0;  // the last sample positions with both neighbours inside
-    uint32_t _paddedTexels[PADDED_TEXELS];
+    int64_t _paddedMaxU = 0, _paddedMaxV = 0;
 };
 
 }  // namespace kiln

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RenderTestHelpers.h"
+#include "kiln/render/PaddedPicture.h"
 #include "kiln/render/SoftwareRasterizer.h"
 
 using namespace kiln;
@@ -115,4 +116,28 @@ TEST(FastPathTest, ParticleQuadsGiveTheBytesOfTheGeneralPath)
         drawn += std::memcmp(background.getData(), fast.getData(), fast.getDataLen()) != 0;
     }
     EXPECT_GT(drawn, 160) << "most cases change the canvas (a faint tint adds nothing)";
+}
+
+// The copy a turned picture is sampled from: the rectangle with its edge
+// texels repeated around it, made again when the texture changes.
+TEST(FastPathTest, APaddedCopyRepeatsTheEdgesAndFollowsItsTexture)
+{
+    // 3 x 2 texels numbered 1..6 in their red byte; the rectangle is the right 2 x 2.
+    std::vector<Color4B> px;
+    for (uint8_t i = 1; i <= 6; ++i)
+        px.push_back(Color4B(i, 0, 0, 255));
+    RefPtr<Texture2D> texture = makeTexture(3, 2, px);
+    PaddedPicture padded;
+    auto reds = [&]() {
+        const uint8_t* p = padded.get(texture, 1, 0, 2, 1);
+        std::string s;
+        for (int i = 0; p && i < 16; ++i)
+            s += static_cast<char>('0' + p[i * 4]);
+        return s;
+    };
+    EXPECT_EQ("2233223355665566", reds());
+    std::vector<uint8_t> bytes(3 * 2 * 4, 255);
+    texture->updateWithData(bytes.data(), 3, 2, true);
+    EXPECT_EQ(std::string(16, static_cast<char>('0' + 255)), reds());
+    EXPECT_EQ(nullptr, padded.get(texture, 0, 0, 70, 70)) << "too big to copy";
 }
