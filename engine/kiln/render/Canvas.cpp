@@ -62,7 +62,8 @@ void Canvas::clear(const Color4B& bytes)
         size_t i = 0;
         for (; i + sizeof block <= size; i += sizeof block)
             std::memcpy(p + i, block, sizeof block);
-        std::memcpy(p + i, block, size - i);
+        if (i < size)
+            std::memcpy(p + i, block, size - i);
     }
     markChanged();
 }

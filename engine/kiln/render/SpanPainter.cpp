@@ -185,7 +185,7 @@ void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
         // Clamping is the padded picture's border: sample it directly when
         // the run stays on it (it always does for pixels inside the quad,
         // save for rounding far out).
-        const int64_t pu0 = u0 - (int64_t(cx0 - 1) << 16), pv0 = v0 - (int64_t(cy0 - 1) << 16);
+        const int64_t pu0 = u0 - (int64_t(cx0) - 1) * 65536, pv0 = v0 - (int64_t(cy0) - 1) * 65536;
         const int64_t pu1 = pu0 + (n - 1) * du, pv1 = pv0 + (n - 1) * dv;
         if (pu0 >= 0 && pu0 <= _paddedMaxU && pu1 >= 0 && pu1 <= _paddedMaxU && pv0 >= 0 && pv0 <= _paddedMaxV &&
             pv1 >= 0 && pv1 <= _paddedMaxV) {
