@@ -23,6 +23,9 @@ public:
 
     // Transparent black, no open clip.
     void reset(int width, int height);
+    // The same with every pixel set to `bytes` as clear() sets them, in one
+    // pass over the pixels.
+    void reset(int width, int height, const Color4B& bytes);
     // Every pixel set to these bytes as they are (no premultiplying, like a
     // GPU clear: (255, 255, 255, 0) is stored as "transparent white").
     void clear(const Color4B& bytes);
@@ -49,6 +52,11 @@ public:
     // --- clip state, kept by the back end ---
     // One bit per open clip level: set where that level's stencil counts.
     std::vector<uint8_t>& stencil();
+    // A level's bit is only ever set on rows marked here (a back end marks
+    // the rows it draws a stencil on), so clearing the level, when a clip
+    // starts, or the stencil, when the canvas is reset, clears those alone.
+    void markStencilRows(int level, int first, int last);
+    void clearStencilLevel(int level);
     struct ClipState {
         int depth = 0;             // open (applied) clips
         uint8_t testMask = 0;      // content shows where
@@ -66,10 +74,16 @@ public:
 private:
     std::vector<uint8_t> _pixels;
     std::vector<uint8_t> _stencil;
+    // Per level, the rows [first, end) its bit may be set on.
+    int _stencilFirst[MAX_CLIP_DEPTH] = {};
+    int _stencilEnd[MAX_CLIP_DEPTH] = {};
     int _width = 0;
     int _height = 0;
     uint32_t _version = 0;
     ClipState _clip;
+
+    void resize(int width, int height);
+    void forgetStencilRows();
 };
 
 }  // namespace kiln

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "kiln/render/BlendFunc.h"
+
 // KILN_PORTABLE_PIXELS builds the portable forms even where SSE2 is there,
 // to check that both give the same pictures.
 #if defined(__SSE2__) && !defined(KILN_PORTABLE_PIXELS)
@@ -83,6 +85,44 @@ inline uint32_t modulate(uint32_t p, uint32_t t)
                 mul255((p >> 16) & 0xFF, (t >> 16) & 0xFF), mul255(p >> 24, t >> 24));
 }
 
+// The blend factor f for one channel: s and d are that channel of the
+// source and destination, sa and da their alphas.
+inline uint32_t blendFactor(BlendFactor f, uint32_t s, uint32_t sa, uint32_t d, uint32_t da)
+{
+    switch (f) {
+    case BlendFactor::Zero: return 0;
+    case BlendFactor::One: return 255;
+    case BlendFactor::SrcColor: return s;
+    case BlendFactor::OneMinusSrcColor: return 255 - s;
+    case BlendFactor::SrcAlpha: return sa;
+    case BlendFactor::OneMinusSrcAlpha: return 255 - sa;
+    case BlendFactor::DstAlpha: return da;
+    case BlendFactor::OneMinusDstAlpha: return 255 - da;
+    case BlendFactor::DstColor: return d;
+    case BlendFactor::OneMinusDstColor: return 255 - d;
+    }
+    return 0;
+}
+// Any pair of factors, channel by channel: round((s * F_src + d * F_dst) /
+// 255), clamped to 255. The faster forms of single pairs give these bytes.
+inline uint32_t blend(const BlendFunc& f, uint32_t s, uint32_t d)
+{
+    const uint32_t sa = s >> 24, da = d >> 24;
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
+        const uint32_t t = sc * blendFactor(f.src, sc, sa, dc, da) + dc * blendFactor(f.dst, sc, sa, dc, da);
+        const uint32_t c = div255(t);
+        out |= (c < 255 ? c : 255) << shift;
+    }
+    return out;
+}
+// Each channel of a and b added, clamped to 255.
+inline uint32_t addSaturated(uint32_t a, uint32_t b)
+{
+    return lanesSaturate((a & LANES) + (b & LANES)) | (lanesSaturate(((a >> 8) & LANES) + ((b >> 8) & LANES)) << 8);
+}
+
 // Bilinear sample of the texels tl, tr (upper row) and bl, br (lower row)
 // with weights fx, fy of 256: first down each column, then across, each
 // step truncated. The SIMD form below gives the same bytes.
@@ -148,8 +188,19 @@ inline void overSpan(uint8_t* dst, const uint8_t* src, int n)
             _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), s);
             continue;
         }
-        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF)
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) {
+            // Clear pixels come in stretches (the empty middle of a frame):
+            // skip the ones that follow twelve at a time.
+            while (i + 16 <= n) {
+                const __m128i* next = reinterpret_cast<const __m128i*>(src + 16);
+                const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(next), _mm_loadu_si128(next + 1)),
+                                                 _mm_loadu_si128(next + 2));
+                if (_mm_movemask_epi8(_mm_cmpeq_epi32(any, zero)) != 0xFFFF)
+                    break;
+                i += 12, dst += 48, src += 48;
+            }
             continue;
+        }
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst));
         const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
         const __m128i iaLo = _mm_sub_epi16(v255, _mm_unpacklo_epi32(a2, a2));

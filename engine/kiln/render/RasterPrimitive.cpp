@@ -41,6 +41,32 @@ int64_t toFixed(double v, double unit)
 
 int clampInt(int64_t v, int lo, int hi) { return static_cast<int>(std::max<int64_t>(lo, std::min<int64_t>(hi, v))); }
 
+// floor(n / den) of a numerator n that grows by `step` from one row to the
+// next, kept as quotient and remainder so that a row costs no division.
+class FloorDivWalk {
+public:
+    FloorDivWalk() = default;
+    FloorDivWalk(int64_t n, int64_t step, int64_t den) : _den(den)
+    {
+        _q = floorDiv(n, den);
+        _r = n - _q * den;
+        _stepQ = floorDiv(step, den);
+        _stepR = step - _stepQ * den;
+    }
+    int64_t value() const { return _q; }
+    void next()
+    {
+        // Without a branch: it would be mispredicted every other row.
+        _r += _stepR - _den;
+        const int64_t borrow = _r >> 63;  // -1 when the remainder did not wrap
+        _q += _stepQ + 1 + borrow;
+        _r += _den & borrow;
+    }
+
+private:
+    int64_t _q = 0, _r = 0, _stepQ = 0, _stepR = 0, _den = 1;
+};
+
 }  // namespace
 
 bool RasterPrimitive::setup(const Vertex* vertices, int count, bool textured, bool perVertexColor)
@@ -144,6 +170,52 @@ bool RasterPrimitive::span(int row, int width, int* first, int* last) const
     *first = static_cast<int>(lo);
     *last = static_cast<int>(hi);
     return true;
+}
+
+void RasterPrimitive::spans(int row, int count, int width, int* first, int* last) const
+{
+    // Each edge's bound in span() is a floor division whose numerator moves
+    // by dx * SUB a row; walking it gives the very same columns. A lower
+    // bound ceil(a / den), or floor(a / den) + 1 on an edge that does not own
+    // its centres, is floor((a + den - 1) / den), or the same of a + 1.
+    FloorDivWalk lows[4], highs[4];
+    int lowCount = 0, highCount = 0;
+    int64_t flat[4], flatStep[4];
+    bool flatOwning[4];
+    int flatCount = 0;
+    const int64_t py = row * SUB + SUB / 2;
+    for (int k = 0; k < _edgeCount; ++k) {
+        const Edge& e = _edges[k];
+        const int64_t K = e.dx * (py - e.y0) + e.dy * e.x0, step = e.dx * SUB;
+        if (e.dy > 0) {
+            highs[highCount++] = FloorDivWalk(K - SUB / 2 * e.dy - (e.owning ? 0 : 1), step, SUB * e.dy);
+        } else if (e.dy < 0) {
+            const int64_t n = -e.dy, den = SUB * n, a = -K - SUB / 2 * n;
+            lows[lowCount++] = FloorDivWalk(a + (e.owning ? 0 : 1) + den - 1, -step, den);
+        } else {
+            flat[flatCount] = K;
+            flatStep[flatCount] = step;
+            flatOwning[flatCount++] = e.owning;
+        }
+    }
+    for (int i = 0; i < count; ++i) {
+        int64_t lo = 0, hi = width - 1;
+        for (int k = 0; k < highCount; ++k) {
+            hi = std::min(hi, highs[k].value());
+            highs[k].next();
+        }
+        for (int k = 0; k < lowCount; ++k) {
+            lo = std::max(lo, lows[k].value());
+            lows[k].next();
+        }
+        for (int k = 0; k < flatCount; ++k) {
+            if (flat[k] < 0 || (flat[k] == 0 && !flatOwning[k]))
+                lo = hi + 1;
+            flat[k] += flatStep[k];
+        }
+        first[i] = lo > hi ? 0 : static_cast<int>(lo);
+        last[i] = lo > hi ? -1 : static_cast<int>(hi);
+    }
 }
 
 }  // namespace kiln

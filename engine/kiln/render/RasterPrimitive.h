@@ -33,6 +33,9 @@ public:
     // The columns of row `row` whose centres are inside, clipped to
     // [0, width - 1]; false when there are none.
     bool span(int row, int width, int* first, int* last) const;
+    // The same for `count` rows upwards from `row` at once, with no division
+    // per row: first[i] > last[i] for a row with none.
+    void spans(int row, int count, int width, int* first, int* last) const;
 
     // Texture coordinates of the centre of pixel (col, row), minus half a
     // texel, in 16.16: the integer part is the texel left of / above the

@@ -28,8 +28,8 @@ bool SceneRenderer::renderFrame(Canvas& canvas)
 {
     Director* director = Director::getInstance();
     const Size frame = director->getFrameSize();
-    canvas.reset(static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)));
-    canvas.clear(Color4B(0, 0, 0, 255));
+    canvas.reset(static_cast<int>(std::lround(frame.width)), static_cast<int>(std::lround(frame.height)),
+                 Color4B(0, 0, 0, 255));
 
     Scene* scene = director->getRunningScene();
     TransitionScene* transition = director->getRunningTransition();

@@ -46,10 +46,17 @@ void clampRange(float lo, float hi, int size, int* first, int* last)
 void SoftwareRasterizer::draw(const std::vector<RenderCommand>& commands, Canvas& canvas)
 {
     for (const RenderCommand& command : commands)
-        draw(command, canvas);
+        drawOne(command, canvas);
+    _padded.release();
 }
 
 void SoftwareRasterizer::draw(const RenderCommand& command, Canvas& canvas)
+{
+    drawOne(command, canvas);
+    _padded.release();
+}
+
+void SoftwareRasterizer::drawOne(const RenderCommand& command, Canvas& canvas)
 {
     switch (command.type) {
     case RenderCommand::Type::Quad: drawQuad(command, canvas); break;
@@ -69,11 +76,7 @@ void SoftwareRasterizer::beginStencil(const RenderCommand& command, Canvas& canv
         return;
     }
     const int level = clip.depth++;
-    const uint8_t bit = static_cast<uint8_t>(1u << level);
-    if (!canvas.isEmpty()) {
-        for (uint8_t& s : canvas.stencil())
-            s = static_cast<uint8_t>(s & ~bit);
-    }
+    canvas.clearStencilLevel(level);
     clip.writing[level] = true;
     clip.inverted[level] = command.inverted;
     const double t = static_cast<double>(command.alphaThreshold);
@@ -118,6 +121,16 @@ void SoftwareRasterizer::popClip(Canvas& canvas)
     clip.testValue = static_cast<uint8_t>(clip.testValue & ~bit);
 }
 
+const uint8_t* SoftwareRasterizer::padded(const RenderCommand& command, const SpanPainter::Job& job,
+                                          const RasterPrimitive& primitive)
+{
+    // Only a turned picture reads along slanted lines that need clamping
+    // at either end.
+    if (!_fastPaths || !command.texture || (primitive.dvdx() == 0 && primitive.dudy() == 0))
+        return nullptr;
+    return _padded.get(command.texture, job.clampX0, job.clampY0, job.clampX1, job.clampY1);
+}
+
 void SoftwareRasterizer::drawQuad(const RenderCommand& command, Canvas& canvas)
 {
     if (canvas.isEmpty())
@@ -144,6 +157,7 @@ void SoftwareRasterizer::drawQuad(const RenderCommand& command, Canvas& canvas)
     job.texture = texture;
     job.blend = command.blend;
     job.canvas = &canvas;
+    job.fastPaths = _fastPaths;
     if (writingStencil) {
         const int level = stencilLevel;
         job.stencilOut = canvas.stencil().data();
@@ -179,7 +193,10 @@ void SoftwareRasterizer::drawQuad(const RenderCommand& command, Canvas& canvas)
         RasterPrimitive primitive;
         if (primitive.setup(ring, 4, texture != nullptr, false)) {
             job.primitive = &primitive;
+            job.padded = padded(command, job, primitive);
             SpanPainter(job).paint();
+            if (writingStencil)
+                canvas.markStencilRows(stencilLevel, primitive.getRowMin(), primitive.getRowMax());
         }
     } else {
         const RasterPrimitive::Vertex first[3] = {v[0], v[1], v[2]};
@@ -188,7 +205,10 @@ void SoftwareRasterizer::drawQuad(const RenderCommand& command, Canvas& canvas)
             RasterPrimitive primitive;
             if (primitive.setup(triangle, 3, texture != nullptr, job.perVertexColor)) {
                 job.primitive = &primitive;
+                job.padded = padded(command, job, primitive);
                 SpanPainter(job).paint();
+                if (writingStencil)
+                    canvas.markStencilRows(stencilLevel, primitive.getRowMin(), primitive.getRowMax());
             }
         }
     }

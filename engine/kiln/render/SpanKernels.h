@@ -58,6 +58,48 @@ inline void modulateSpanPortable(uint32_t* px, int n, uint32_t color)
         px[i] = modulate(px[i], color);
 }
 
+// The blends that add to the target, in place in dst for n pixels. The
+// target's share is a whole 255 * d, so round((s * F + d * 255) / 255) is
+// d + round(s * F / 255): they give the bytes of pixel::blend.
+// (one, one): each channel summed, clamped.
+inline void addSpanPortable(uint8_t* dst, const uint8_t* src, int n)
+{
+    for (int i = 0; i < n; ++i, dst += 4, src += 4) {
+        const uint32_t s = load(src);
+        if (s != 0)
+            store(dst, addSaturated(load(dst), s));
+    }
+}
+// (source alpha, one): the source scaled by its own alpha, then added.
+inline void addAlphaSpanPortable(uint8_t* dst, const uint8_t* src, int n)
+{
+    for (int i = 0; i < n; ++i, dst += 4, src += 4) {
+        const uint32_t s = load(src);
+        if (alpha(s) != 0)
+            store(dst, addSaturated(load(dst), scale(s, alpha(s))));
+    }
+}
+
+// The source tinted by `color` (modulate), then blended onto dst: one pass
+// for a tinted picture in place of modulateSpan and then the blend.
+inline void tintOverSpanPortable(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    for (int i = 0; i < n; ++i, dst += 4, src += 4)
+        store(dst, over(modulate(load(src), color), load(dst)));
+}
+inline void tintAddSpanPortable(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    for (int i = 0; i < n; ++i, dst += 4, src += 4)
+        store(dst, addSaturated(load(dst), modulate(load(src), color)));
+}
+inline void tintAddAlphaSpanPortable(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    for (int i = 0; i < n; ++i, dst += 4, src += 4) {
+        const uint32_t s = modulate(load(src), color);
+        store(dst, addSaturated(load(dst), scale(s, alpha(s))));
+    }
+}
+
 #if defined(KILN_PIXEL_SSE2)
 namespace sse {
 inline __m128i loadu(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
@@ -88,6 +130,52 @@ inline __m128i mul255x4(__m128i p, __m128i fLo, __m128i fHi)
 {
     const __m128i zero = _mm_setzero_si128();
     return _mm_packus_epi16(mul255(_mm_unpacklo_epi8(p, zero), fLo), mul255(_mm_unpackhi_epi8(p, zero), fHi));
+}
+// dst = f(dst, src) over n >= 4 pixels, four at a time. A last partial
+// group is done as the four pixels that end the run, from the values they
+// held before the run began, so that the pixels it shares with the group
+// before it come out the same: no per-pixel tail, whose length the branch
+// predictor cannot guess on short runs. src may be dst.
+template <class F>
+inline void byFours(uint8_t* dst, const uint8_t* src, int n, F f)
+{
+    const int end = 4 * (n - 4);
+    const __m128i endDst = loadu(dst + end), endSrc = loadu(src + end);
+    int i = 0;
+    for (; i + 4 <= n; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * i), f(loadu(dst + 4 * i), loadu(src + 4 * i)));
+    if (i < n)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + end), f(endDst, endSrc));
+}
+// Each pixel's alpha, twice in the 16-bit lanes of its channels: the
+// weights of the lower two pixels and of the upper two.
+inline void alphaLanes(__m128i s, __m128i* lo, __m128i* hi)
+{
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    *lo = _mm_unpacklo_epi32(a2, a2);
+    *hi = _mm_unpackhi_epi32(a2, a2);
+}
+// Premultiplied over for four pixels, as overSpan without its shortcuts
+// (an opaque source gives s, a clear one d: the same bytes).
+inline __m128i over4(__m128i s, __m128i d)
+{
+    __m128i lo, hi;
+    alphaLanes(s, &lo, &hi);
+    const __m128i v255 = _mm_set1_epi16(255);
+    return _mm_adds_epu8(s, mul255x4(d, _mm_sub_epi16(v255, lo), _mm_sub_epi16(v255, hi)));
+}
+// (source alpha, one) for four pixels.
+inline __m128i addAlpha4(__m128i s, __m128i d)
+{
+    __m128i lo, hi;
+    alphaLanes(s, &lo, &hi);
+    return _mm_adds_epu8(d, mul255x4(s, lo, hi));
+}
+// The colour's channels in 16-bit lanes, for tinting with mul255x4.
+inline __m128i colorLanes(uint32_t color)
+{
+    return _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
 }
 }  // namespace sse
 
@@ -138,58 +226,127 @@ inline void lerpAcross(uint32_t* out, const uint8_t* cols, uint32_t u, uint32_t 
     lerpAcrossPortable(out + i, cols, u, du, n - i);
 }
 
+namespace sse {
+// Two bilinear samples from their texels: top holds the upper left and
+// right texels of the first sample, then of the second; bottom the lower
+// ones; uv holds u, u', v, v'. Down each column, then across.
+inline __m128i lerpPair(__m128i top, __m128i bottom, __m128i uv)
+{
+    const __m128i mask = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
+    __m128i f = _mm_and_si128(_mm_srli_epi32(uv, 8), mask);  // fx, fx', fy, fy'
+    f = _mm_or_si128(f, _mm_slli_epi32(f, 16));
+    const __m128i colP = lerp16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero), _mm_shuffle_epi32(f, 0xAA));
+    const __m128i colQ = lerp16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero), _mm_shuffle_epi32(f, 0xFF));
+    const __m128i across = lerp16(_mm_unpacklo_epi64(colP, colQ), _mm_unpackhi_epi64(colP, colQ), _mm_shuffle_epi32(f, 0x50));
+    return _mm_packus_epi16(across, across);
+}
+// Two samples at (u, v) and (u1, v1), all four texels of each inside: each
+// texel pair is read at once.
+inline __m128i samplePair(const uint8_t* texels, size_t stride, uint32_t u, uint32_t v, uint32_t u1, uint32_t v1,
+                          __m128i uv)
+{
+    const uint8_t* p = texels + (v >> 16) * stride + (u >> 16) * 4;
+    const uint8_t* q = texels + (v1 >> 16) * stride + (u1 >> 16) * 4;
+    return lerpPair(_mm_unpacklo_epi64(load8(p), load8(q)), _mm_unpacklo_epi64(load8(p + stride), load8(q + stride)),
+                    uv);
+}
+inline __m128i uvPair(uint32_t u, uint32_t v, uint32_t u1, uint32_t v1)
+{
+    return _mm_setr_epi32(static_cast<int>(u), static_cast<int>(u1), static_cast<int>(v), static_cast<int>(v1));
+}
+}  // namespace sse
+
 inline void sampleSlanted(uint32_t* out, const uint8_t* texels, size_t stride, uint32_t u, uint32_t v, uint32_t du,
                           uint32_t dv, int n)
 {
-    // Two samples a step: the upper texel pairs of both in one register,
-    // the lower ones in another.
-    __m128i uv = _mm_setr_epi32(static_cast<int>(u), static_cast<int>(u + du), static_cast<int>(v),
-                                static_cast<int>(v + dv));
+    if (n < 2) {
+        sampleSlantedPortable(out, texels, stride, u, v, du, dv, n);
+        return;
+    }
+    // Two samples a step; an odd run ends with the last two again (the one
+    // before the end is written twice, with the same bytes).
+    const uint32_t u0 = u, v0 = v;
+    __m128i uv = sse::uvPair(u, v, u + du, v + dv);
     const __m128i step = _mm_setr_epi32(static_cast<int>(2 * du), static_cast<int>(2 * du), static_cast<int>(2 * dv),
                                         static_cast<int>(2 * dv));
-    const __m128i mask = _mm_set1_epi32(0xFF), zero = _mm_setzero_si128();
-    uint32_t u1 = u + du, v1 = v + dv;
     int i = 0;
-    for (; i + 2 <= n; i += 2) {
-        const uint8_t* p = texels + (v >> 16) * stride + (u >> 16) * 4;
-        const uint8_t* q = texels + (v1 >> 16) * stride + (u1 >> 16) * 4;
-        u += 2 * du;
-        v += 2 * dv;
-        u1 += 2 * du;
-        v1 += 2 * dv;
-        const __m128i top = _mm_unpacklo_epi64(sse::load8(p), sse::load8(q));
-        const __m128i bottom = _mm_unpacklo_epi64(sse::load8(p + stride), sse::load8(q + stride));
-        __m128i f = _mm_and_si128(_mm_srli_epi32(uv, 8), mask);  // fx, fx', fy, fy'
-        f = _mm_or_si128(f, _mm_slli_epi32(f, 16));
-        // Down each column of the two samples, then across.
-        const __m128i colP = sse::lerp16(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(bottom, zero),
-                                         _mm_shuffle_epi32(f, 0xAA));
-        const __m128i colQ = sse::lerp16(_mm_unpackhi_epi8(top, zero), _mm_unpackhi_epi8(bottom, zero),
-                                         _mm_shuffle_epi32(f, 0xFF));
-        const __m128i across = sse::lerp16(_mm_unpacklo_epi64(colP, colQ), _mm_unpackhi_epi64(colP, colQ),
-                                           _mm_shuffle_epi32(f, 0x50));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(across, across));
-        uv = _mm_add_epi32(uv, step);
+    for (; i + 2 <= n; i += 2, u += 2 * du, v += 2 * dv, uv = _mm_add_epi32(uv, step))
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), sse::samplePair(texels, stride, u, v, u + du, v + dv, uv));
+    if (i < n) {
+        const uint32_t ue = u0 + static_cast<uint32_t>(n - 2) * du, ve = v0 + static_cast<uint32_t>(n - 2) * dv;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + n - 2),
+                         sse::samplePair(texels, stride, ue, ve, ue + du, ve + dv, sse::uvPair(ue, ve, ue + du, ve + dv)));
     }
-    sampleSlantedPortable(out + i, texels, stride, u, v, du, dv, n - i);
 }
 
 inline void scaleSpan(uint32_t* px, int n, uint32_t f)
 {
+    if (n < 4) {
+        scaleSpanPortable(px, n, f);
+        return;
+    }
     const __m128i f16 = _mm_set1_epi16(static_cast<short>(f));
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), sse::mul255x4(sse::loadu(px + i), f16, f16));
-    scaleSpanPortable(px + i, n - i, f);
+    uint8_t* p = reinterpret_cast<uint8_t*>(px);
+    sse::byFours(p, p, n, [f16](__m128i d, __m128i) { return sse::mul255x4(d, f16, f16); });
 }
 
 inline void modulateSpan(uint32_t* px, int n, uint32_t color)
 {
-    const __m128i c = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(color)), _mm_setzero_si128());
-    int i = 0;
-    for (; i + 4 <= n; i += 4)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(px + i), sse::mul255x4(sse::loadu(px + i), c, c));
-    modulateSpanPortable(px + i, n - i, color);
+    if (n < 4) {
+        modulateSpanPortable(px, n, color);
+        return;
+    }
+    const __m128i c = sse::colorLanes(color);
+    uint8_t* p = reinterpret_cast<uint8_t*>(px);
+    sse::byFours(p, p, n, [c](__m128i d, __m128i) { return sse::mul255x4(d, c, c); });
+}
+
+inline void addSpan(uint8_t* dst, const uint8_t* src, int n)
+{
+    if (n < 4) {
+        addSpanPortable(dst, src, n);
+        return;
+    }
+    sse::byFours(dst, src, n, [](__m128i d, __m128i s) { return _mm_adds_epu8(d, s); });
+}
+
+inline void addAlphaSpan(uint8_t* dst, const uint8_t* src, int n)
+{
+    if (n < 4) {
+        addAlphaSpanPortable(dst, src, n);
+        return;
+    }
+    sse::byFours(dst, src, n, [](__m128i d, __m128i s) { return sse::addAlpha4(s, d); });
+}
+
+inline void tintOverSpan(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    if (n < 4) {
+        tintOverSpanPortable(dst, src, n, color);
+        return;
+    }
+    const __m128i c = sse::colorLanes(color);
+    sse::byFours(dst, src, n, [c](__m128i d, __m128i s) { return sse::over4(sse::mul255x4(s, c, c), d); });
+}
+
+inline void tintAddSpan(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    if (n < 4) {
+        tintAddSpanPortable(dst, src, n, color);
+        return;
+    }
+    const __m128i c = sse::colorLanes(color);
+    sse::byFours(dst, src, n, [c](__m128i d, __m128i s) { return _mm_adds_epu8(d, sse::mul255x4(s, c, c)); });
+}
+
+inline void tintAddAlphaSpan(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    if (n < 4) {
+        tintAddAlphaSpanPortable(dst, src, n, color);
+        return;
+    }
+    const __m128i c = sse::colorLanes(color);
+    sse::byFours(dst, src, n, [c](__m128i d, __m128i s) { return sse::addAlpha4(sse::mul255x4(s, c, c), d); });
 }
 #else
 inline void blendRows(uint8_t* out, const uint8_t* top, const uint8_t* bottom, int n, uint32_t fy)
@@ -207,6 +364,20 @@ inline void sampleSlanted(uint32_t* out, const uint8_t* texels, size_t stride, u
 }
 inline void scaleSpan(uint32_t* px, int n, uint32_t f) { scaleSpanPortable(px, n, f); }
 inline void modulateSpan(uint32_t* px, int n, uint32_t color) { modulateSpanPortable(px, n, color); }
+inline void addSpan(uint8_t* dst, const uint8_t* src, int n) { addSpanPortable(dst, src, n); }
+inline void addAlphaSpan(uint8_t* dst, const uint8_t* src, int n) { addAlphaSpanPortable(dst, src, n); }
+inline void tintOverSpan(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    tintOverSpanPortable(dst, src, n, color);
+}
+inline void tintAddSpan(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    tintAddSpanPortable(dst, src, n, color);
+}
+inline void tintAddAlphaSpan(uint8_t* dst, const uint8_t* src, int n, uint32_t color)
+{
+    tintAddAlphaSpanPortable(dst, src, n, color);
+}
 #endif
 
 }  // namespace pixel

@@ -1,6 +1,7 @@
 #include "kiln/render/SpanPainter.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "kiln/image/Texture2D.h"
 #include "kiln/render/Canvas.h"
@@ -11,35 +12,6 @@
 namespace kiln {
 namespace {
 
-uint32_t factor(BlendFactor f, uint32_t s, uint32_t sa, uint32_t d, uint32_t da)
-{
-    switch (f) {
-    case BlendFactor::Zero: return 0;
-    case BlendFactor::One: return 255;
-    case BlendFactor::SrcColor: return s;
-    case BlendFactor::OneMinusSrcColor: return 255 - s;
-    case BlendFactor::SrcAlpha: return sa;
-    case BlendFactor::OneMinusSrcAlpha: return 255 - sa;
-    case BlendFactor::DstAlpha: return da;
-    case BlendFactor::OneMinusDstAlpha: return 255 - da;
-    case BlendFactor::DstColor: return d;
-    case BlendFactor::OneMinusDstColor: return 255 - d;
-    }
-    return 0;
-}
-
-uint32_t blendGeneric(const BlendFunc& f, uint32_t s, uint32_t d)
-{
-    const uint32_t sa = s >> 24, da = d >> 24;
-    uint32_t out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const uint32_t sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
-        const uint32_t t = sc * factor(f.src, sc, sa, dc, da) + dc * factor(f.dst, sc, sa, dc, da);
-        out |= std::min<uint32_t>(255, pixel::div255(t)) << shift;
-    }
-    return out;
-}
-
 inline int64_t floorFixed(int64_t v) { return v >> 16; }  // arithmetic shift: floor
 
 }  // namespace
@@ -48,10 +20,16 @@ SpanPainter::SpanPainter(const Job& job) : _job(job)
 {
     if (_job.stencilOut)
         _mode = Mode::Stencil;
+    else if (!_job.fastPaths)
+        _mode = Mode::Generic;
     else if (_job.blend == BlendFunc::NORMAL)
         _mode = Mode::Normal;
     else if (_job.blend == BlendFunc::COPY)
         _mode = Mode::Copy;
+    else if (_job.blend == BlendFunc::ADD)
+        _mode = Mode::Add;
+    else if (_job.blend == BlendFunc::ADDITIVE)
+        _mode = Mode::AddAlpha;
     else
         _mode = Mode::Generic;
     const RasterPrimitive& p = *_job.primitive;
@@ -66,6 +44,17 @@ SpanPainter::SpanPainter(const Job& job) : _job(job)
     _plainColor = !_job.perVertexColor && (!_job.texture || c == 0xFFFFFFFFu);
     _greyColor = !_job.perVertexColor && (c & 0xFF) == (c >> 8 & 0xFF) && (c & 0xFF) == (c >> 16 & 0xFF) &&
                  (c & 0xFF) == (c >> 24);
+    _tintAndBlend = _job.fastPaths && !_plainColor && !_job.perVertexColor && !_job.testMask &&
+                    (_mode == Mode::Normal || _mode == Mode::Add || _mode == Mode::AddAlpha);
+    if (_job.padded && (!_job.fastPaths || _axisAligned))
+        _job.padded = nullptr;
+    if (_job.padded) {
+        // A sample at padded texel x reads x and x + 1.
+        const int pw = _job.clampX1 - _job.clampX0 + 3, ph = _job.clampY1 - _job.clampY0 + 3;
+        _paddedStride = static_cast<size_t>(pw) * 4;
+        _paddedMaxU = (int64_t(pw - 1) << 16) - 1;
+        _paddedMaxV = (int64_t(ph - 1) << 16) - 1;
+    }
 }
 
 void SpanPainter::paint()
@@ -74,32 +63,27 @@ void SpanPainter::paint()
     const int w = canvas.getWidth(), h = canvas.getHeight();
     const RasterPrimitive& p = *_job.primitive;
     const int bottom = std::max(0, p.getRowMin()), top = std::min(h - 1, p.getRowMax());
-    if (!_job.texture || _axisAligned) {
-        for (int row = bottom; row <= top; ++row) {
-            int first, last;
-            if (p.span(row, w, &first, &last))
-                paintSpan(row, first, last);
-        }
-        return;
-    }
-    // A turned picture is read along slanted lines; going through the
-    // target in small tiles keeps the texels it needs in the cache. Every
-    // pixel's sample is computed from its own position, so the tiling does
-    // not change a single byte.
     constexpr int BAND = 32, TILE = 64;
+    int first[BAND], last[BAND];
     for (int band = bottom; band <= top; band += BAND) {
         const int rows = std::min(BAND, top - band + 1);
-        int first[BAND], last[BAND];
-        int minX = w, maxX = -1;
-        for (int r = 0; r < rows; ++r) {
-            if (!p.span(band + r, w, &first[r], &last[r])) {
-                first[r] = 0;
-                last[r] = -1;
-                continue;
-            }
-            minX = std::min(minX, first[r]);
-            maxX = std::max(maxX, last[r]);
+        p.spans(band, rows, w, first, last);
+        if (!_job.texture || _axisAligned) {
+            for (int r = 0; r < rows; ++r)
+                if (first[r] <= last[r])
+                    paintSpan(band + r, first[r], last[r]);
+            continue;
         }
+        // A turned picture is read along slanted lines; going through the
+        // target in small tiles keeps the texels it needs in the cache.
+        // Every pixel's sample is computed from its own position, so the
+        // tiling does not change a single byte.
+        int minX = w, maxX = -1;
+        for (int r = 0; r < rows; ++r)
+            if (first[r] <= last[r]) {
+                minX = std::min(minX, first[r]);
+                maxX = std::max(maxX, last[r]);
+            }
         for (int x = minX; x <= maxX; x += TILE)
             for (int r = 0; r < rows; ++r) {
                 const int a = std::max(first[r], x), b = std::min(last[r], x + TILE - 1);
@@ -116,6 +100,15 @@ void SpanPainter::paintSpan(int row, int first, int last)
     const size_t stencilRow = static_cast<size_t>(row) * canvas.getWidth();
     const RasterPrimitive& p = *_job.primitive;
 
+    if (_mode == Mode::Stencil && _job.fastPaths && !_job.texture && !_job.perVertexColor) {
+        // One colour: the whole span counts for the stencil, or none of it.
+        if (_job.anyCoverage || static_cast<int>(_job.color >> 24) > _job.thresholdByte) {
+            uint8_t* out = _job.stencilOut + stencilRow;
+            for (int i = first; i <= last; ++i)
+                out[i] = static_cast<uint8_t>(out[i] | _job.writeBit);
+        }
+        return;
+    }
     if (_exactCopy && _plainColor) {
         // Unscaled, unrotated, on whole texels: read the texture row in place.
         const int64_t tx = floorFixed(p.u(first, row)), ty = floorFixed(p.v(first, row));
@@ -130,10 +123,21 @@ void SpanPainter::paintSpan(int row, int first, int last)
         const int n = std::min(CHUNK, last - col + 1);
         uint32_t buffer[CHUNK];
         fetch(buffer, n, col, row);
+        uint8_t* dst = dstRow + static_cast<size_t>(col) * 4;
+        const uint8_t* src = reinterpret_cast<const uint8_t*>(buffer);
+        if (_tintAndBlend) {
+            // Multiplying by a grey colour is scaling by it: one kernel for both.
+            if (_mode == Mode::Normal)
+                pixel::tintOverSpan(dst, src, n, _job.color);
+            else if (_mode == Mode::Add)
+                pixel::tintAddSpan(dst, src, n, _job.color);
+            else
+                pixel::tintAddAlphaSpan(dst, src, n, _job.color);
+            continue;
+        }
         if (!_plainColor)
             applyColor(buffer, n, col, row);
-        combine(dstRow + static_cast<size_t>(col) * 4, reinterpret_cast<const uint8_t*>(buffer), n,
-                stencilRow + col);
+        combine(dst, src, n, stencilRow + col);
     }
 }
 
@@ -177,6 +181,20 @@ void SpanPainter::fetch(uint32_t* out, int n, int col, int row) const
     const int64_t u0 = p.u(col, row), v0 = p.v(col, row);
     const int64_t du = p.dudx(), dv = p.dvdx();
 
+    if (_job.padded) {
+        // Clamping is the padded picture's border: sample it directly when
+        // the run stays on it (it always does for pixels inside the quad,
+        // save for rounding far out).
+        const int64_t pu0 = u0 - (int64_t(cx0) - 1) * 65536, pv0 = v0 - (int64_t(cy0) - 1) * 65536;
+        const int64_t pu1 = pu0 + (n - 1) * du, pv1 = pv0 + (n - 1) * dv;
+        if (pu0 >= 0 && pu0 <= _paddedMaxU && pu1 >= 0 && pu1 <= _paddedMaxU && pv0 >= 0 && pv0 <= _paddedMaxV &&
+            pv1 >= 0 && pv1 <= _paddedMaxV) {
+            pixel::sampleSlanted(out, _job.padded, _paddedStride,
+                                 static_cast<uint32_t>(pu0), static_cast<uint32_t>(pv0), static_cast<uint32_t>(du),
+                                 static_cast<uint32_t>(dv), n);
+            return;
+        }
+    }
     // Samples whose four texels all lie inside the clamp rectangle need no
     // clamping: they are read as two adjacent pairs.
     int first = 0, last = n - 1;
@@ -302,9 +320,10 @@ void SpanPainter::combine(uint8_t* dst, const uint8_t* src, int n, size_t stenci
     case Mode::Stencil: {
         uint8_t* out = _job.stencilOut + stencilIndex;
         const uint8_t bit = _job.writeBit;
+        // Without a branch per pixel, so the compiler can do many at once.
+        const int threshold = _job.anyCoverage ? -1 : _job.thresholdByte;
         for (int i = 0; i < n; ++i)
-            if (_job.anyCoverage || static_cast<int>(src[i * 4 + 3]) > _job.thresholdByte)
-                out[i] |= bit;
+            out[i] = static_cast<uint8_t>(out[i] | (static_cast<int>(src[i * 4 + 3]) > threshold ? bit : 0));
         return;
     }
     case Mode::Normal:
@@ -325,11 +344,23 @@ void SpanPainter::combine(uint8_t* dst, const uint8_t* src, int n, size_t stenci
             if ((test[i] & mask) == value)
                 std::memcpy(dst, src + i * 4, 4);
         return;
+    case Mode::Add:
+    case Mode::AddAlpha: {
+        const auto add = _mode == Mode::Add ? pixel::addSpan : pixel::addAlphaSpan;
+        if (!test) {
+            add(dst, src, n);
+            return;
+        }
+        for (int i = 0; i < n; ++i, dst += 4)
+            if ((test[i] & mask) == value)
+                add(dst, src + i * 4, 1);
+        return;
+    }
     case Mode::Generic:
         for (int i = 0; i < n; ++i, dst += 4) {
             if (test && (test[i] & mask) != value)
                 continue;
-            pixel::store(dst, blendGeneric(_job.blend, pixel::load(src + i * 4), pixel::load(dst)));
+            pixel::store(dst, pixel::blend(_job.blend, pixel::load(src + i * 4), pixel::load(dst)));
         }
         return;
     }

@@ -35,13 +35,20 @@ public:
         uint8_t writeBit = 0;
         int thresholdByte = 255;
         bool anyCoverage = false;
+        // False draws every pixel the general way (samples clamped one by
+        // one, colour applied, then the per-pixel blend of any pair), for
+        // tests that hold the fast paths to the same bytes.
+        bool fastPaths = true;
+        // The clamp rectangle with its border repeated (PaddedPicture), for
+        // a turned picture: its samples then need no clamping.
+        const uint8_t* padded = nullptr;
     };
 
     explicit SpanPainter(const Job& job);
     void paint();
 
 private:
-    enum class Mode : uint8_t { Normal, Copy, Generic, Stencil };
+    enum class Mode : uint8_t { Normal, Copy, Add, AddAlpha, Generic, Stencil };
     static constexpr int CHUNK = 256;
     // Texels of one texture row blended at once for an unturned picture
     // (a chunk shrunk up to four times, plus its right neighbour).
@@ -60,8 +67,13 @@ private:
     bool _axisAligned = false;
     bool _plainColor = true;   // colour leaves the source unchanged
     bool _greyColor = false;   // all four channels of the colour equal
+    bool _tintAndBlend = false; // one colour tints the picture as it is blended
     const uint8_t* _texels = nullptr;
     int _texWidth = 0;
+    // With a padded copy of the clamp rectangle: its row length, and the
+    // last sample positions on it whose neighbours are on it too.
+    size_t _paddedStride = 0;
+    int64_t _paddedMaxU = 0, _paddedMaxV = 0;
 };
 
 }  // namespace kiln

@@ -124,3 +124,70 @@ TEST(ClipTest, UnbalancedAndTooDeepClipsAreLoggedNotFatal)
     EXPECT_EQ(3u, log.lines.size());
     EXPECT_EQ(0, canvas.clipState().depth);
 }
+
+// A new clip starts from an empty stencil, though only the rows an earlier
+// stencil was drawn on are cleared: after a clip of the same level on other
+// rows, nested under another, and after the canvas is reset for a new frame.
+TEST(ClipTest, EachClipStartsFromAnEmptyStencil)
+{
+    auto rows = [](const Canvas& canvas) {  // bottom row first, '#' where content shows
+        std::string s;
+        for (int y = 0; y < canvas.getHeight(); ++y)
+            s += canvas.getPixel(0, y).a ? '#' : '.';
+        return s;
+    };
+    auto clipped = [](Renderer& r, float y, float h, bool inverted) {
+        r.beginStencil(1.0f, inverted);
+        r.drawSolidRect(translation(0, y), Size(2, h), kRed);
+        r.endStencil();
+        r.drawSolidRect(translation(0, 0), Size(2, 8), kRed);
+        r.popClip();
+    };
+    Canvas canvas(2, 8);
+    drawInto(canvas, [&](Renderer& r) { clipped(r, 0, 3, false); });
+    EXPECT_EQ("###.....", rows(canvas));
+
+    canvas.clear(Color4B(0, 0, 0, 0));
+    drawInto(canvas, [&](Renderer& r) { clipped(r, 5, 2, false); });
+    EXPECT_EQ(".....##.", rows(canvas)) << "the first clip's rows 0 to 2 are gone";
+
+    canvas.clear(Color4B(0, 0, 0, 0));
+    drawInto(canvas, [&](Renderer& r) {
+        // The outer level over rows 3 to 7, the inner one inverted over row 6.
+        r.beginStencil(1.0f);
+        r.drawSolidRect(translation(0, 3), Size(2, 5), kRed);
+        r.endStencil();
+        clipped(r, 6, 1, true);
+        r.popClip();
+    });
+    EXPECT_EQ("...###.#", rows(canvas));
+
+    canvas.reset(2, 8);
+    drawInto(canvas, [&](Renderer& r) { clipped(r, 7, 1, false); });
+    EXPECT_EQ(".......#", rows(canvas));
+    canvas.reset(2, 8, Color4B(0, 0, 0, 0));
+    drawInto(canvas, [&](Renderer& r) { clipped(r, 0, 0, true); });
+    EXPECT_EQ("########", rows(canvas)) << "an inverted clip with an empty stencil shows everything";
+}
+
+// A one-colour stencil counts over its whole quad or nowhere, by its alpha.
+TEST(ClipTest, ASolidStencilCountsByItsOneAlpha)
+{
+    struct Case {
+        float threshold;
+        uint8_t alpha;
+        const char* expected;
+    } cases[] = {{0.5f, 100, "...."}, {0.3f, 100, ".##."}, {1.0f, 1, ".##."}, {0.0f, 0, "...."}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.threshold << " " << int(c.alpha));
+        Canvas canvas(4, 1);
+        drawInto(canvas, [&](Renderer& r) {
+            r.beginStencil(c.threshold);
+            r.drawSolidRect(translation(1, 0), Size(2, 1), Color4B(255, 255, 255, c.alpha));
+            r.endStencil();
+            r.drawSolidRect(translation(0, 0), Size(4, 1), kRed);
+            r.popClip();
+        });
+        EXPECT_EQ(c.expected, shown(canvas));
+    }
+}

@@ -46,10 +46,17 @@ TEST(PixelMathTest, FastFormsGiveTheBytesOfThePortableOnes)
         ASSERT_EQ(expected, pixel::bilinearAt(bytes, bytes + 8, fx, fy));
     }
     for (int round = 0; round < 2000; ++round) {
-        const int n = 1 + static_cast<int>(nextRandom(state) % 37);
+        // Every third run long, with clear stretches of any length (skipped
+        // many at a time) between drawn pixels.
+        const bool stretches = round % 3 == 2;
+        const int n = 1 + static_cast<int>(nextRandom(state) % (stretches ? 90 : 37));
         std::vector<uint8_t> src(static_cast<size_t>(n) * 4), a(src.size()), b(src.size());
+        int clearFor = 0;
         for (int k = 0; k < n; ++k) {
-            pixel::store(&src[k * 4], randomPixel(state));
+            if (stretches && clearFor == 0 && nextRandom(state) % 4 == 0)
+                clearFor = static_cast<int>(nextRandom(state) % 40);
+            const bool clear = clearFor > 0 && clearFor--;
+            pixel::store(&src[k * 4], clear ? 0u : randomPixel(state));
             const uint32_t d = round % 2 ? randomPixel(state) : nextRandom(state);
             pixel::store(&a[k * 4], d);
             pixel::store(&b[k * 4], d);

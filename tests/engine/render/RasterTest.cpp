@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "RenderTestHelpers.h"
+#include "kiln/render/RasterPrimitive.h"
 
 using namespace kiln;
 using namespace kiln::testing;
@@ -174,4 +177,53 @@ TEST(RasterTest, TheSameFrameIsDrawnTheSameByteForByte)
     };
     const std::vector<uint8_t> first = frame();
     EXPECT_EQ(first, frame());
+}
+
+// The painter walks the edges row by row; its spans must be the very ones
+// the per-row edge test gives, for triangles and quads turned any way, on
+// whole and half pixels (centres exactly on edges), partly off the canvas
+// and far off it.
+TEST(RasterTest, WalkedSpansMatchThePerRowEdgeTest)
+{
+    uint32_t state = 5;
+    auto next = [&state]() {
+        state = state * 1664525u + 1013904223u;
+        return state >> 8;
+    };
+    constexpr int W = 40, ROWS = 70;
+    for (int round = 0; round < 4000; ++round) {
+        const int count = round % 2 ? 4 : 3;
+        const float grid = round % 3 == 0 ? 2.0f : round % 3 == 1 ? 256.0f : 1 << 20;  // half pixels, steps, any
+        const float reach = round % 7 == 0 ? 4000.0f : 60.0f;
+        RasterPrimitive::Vertex v[4] = {};
+        const float cx = static_cast<float>(next() % 60) - 10, cy = static_cast<float>(next() % 60) - 10;
+        for (int i = 0; i < count; ++i) {
+            // Round a parallelogram-ish outline, so that quads stay convex.
+            const double angle = 2 * M_PI * (i + (next() % 100) / 400.0) / count;
+            const double radius = (next() % 1000) / 1000.0 * reach / 2;
+            const float x = cx + static_cast<float>(std::cos(angle) * radius);
+            const float y = cy + static_cast<float>(std::sin(angle) * radius);
+            v[i].position = Vec2(std::round(x * grid) / grid, std::round(y * grid) / grid);
+        }
+        if (round % 5 == 0)
+            std::swap(v[0], v[1]);  // the other winding (a triangle) or a crossed outline (a quad)
+        RasterPrimitive p;
+        if (!p.setup(v, count, false, false))
+            continue;
+        const int from = std::max(-5, p.getRowMin()), rows = std::min(ROWS, p.getRowMax() - from + 1);
+        if (rows <= 0)
+            continue;
+        int first[ROWS], last[ROWS];
+        p.spans(from, rows, W, first, last);
+        for (int r = 0; r < rows; ++r) {
+            int a = 0, b = -1;
+            if (!p.span(from + r, W, &a, &b))
+                a = 0, b = -1;
+            ASSERT_EQ(a > b, first[r] > last[r]) << "round " << round << " row " << from + r;
+            if (a <= b) {
+                ASSERT_EQ(a, first[r]) << "round " << round << " row " << from + r;
+                ASSERT_EQ(b, last[r]) << "round " << round << " row " << from + r;
+            }
+        }
+    }
 }

@@ -87,3 +87,67 @@ TEST(SpanKernelsTest, RunsGiveTheBytesOfSingleSamples)
         }
     }
 }
+
+// The adding blends have their own run kernels; each must give, pixel for
+// pixel, what the general per-pixel blend of the same pair gives. Sources
+// include whole clear groups (skipped) and bytes that are not premultiplied.
+TEST(SpanKernelsTest, AddingBlendsGiveTheBytesOfTheGeneralBlend)
+{
+    uint32_t state = 11;
+    const struct {
+        BlendFunc blend;
+        void (*run)(uint8_t*, const uint8_t*, int);
+    } kinds[] = {{BlendFunc::ADD, pixel::addSpan}, {BlendFunc::ADDITIVE, pixel::addAlphaSpan}};
+    for (const auto& kind : kinds)
+        for (int round = 0; round < 3000; ++round) {
+            const int n = 1 + static_cast<int>(nextRandom(state) % 23);
+            std::vector<uint8_t> src(static_cast<size_t>(n) * 4), dst(src.size());
+            for (int k = 0; k < n; ++k) {
+                const uint32_t r = nextRandom(state);
+                const bool clear = (round % 3 == 0 && k < 8) || (r & 15) == 0;
+                pixel::store(&src[k * 4], clear ? (r & 1 ? 0u : r & 0x00FFFFFFu) : nextRandom(state));
+                pixel::store(&dst[k * 4], round % 5 == 0 ? 0xFFFFFFFFu : nextRandom(state));
+            }
+            std::vector<uint8_t> expected(dst);
+            for (int k = 0; k < n; ++k)
+                pixel::store(&expected[k * 4],
+                             pixel::blend(kind.blend, pixel::load(&src[k * 4]), pixel::load(&expected[k * 4])));
+            kind.run(dst.data(), src.data(), n);
+            ASSERT_EQ(expected, dst) << "round " << round;
+        }
+}
+
+// A tinted picture is tinted and blended in one pass: each pixel must be
+// the one tinting (modulate) and then blending give, for every pair that
+// has such a pass.
+TEST(SpanKernelsTest, TintedBlendsGiveTheBytesOfTintingThenBlending)
+{
+    uint32_t state = 23;
+    const struct {
+        BlendFunc blend;
+        void (*run)(uint8_t*, const uint8_t*, int, uint32_t);
+    } kinds[] = {{BlendFunc::NORMAL, pixel::tintOverSpan},
+                 {BlendFunc::ADD, pixel::tintAddSpan},
+                 {BlendFunc::ADDITIVE, pixel::tintAddAlphaSpan}};
+    for (const auto& kind : kinds)
+        for (int round = 0; round < 3000; ++round) {
+            const int n = 1 + static_cast<int>(nextRandom(state) % 23);
+            // Premultiplied colours (never above alpha), grey ones among them.
+            const uint32_t a = round % 4 == 0 ? 255 : nextRandom(state) >> 24;
+            auto channel = [&]() { return (nextRandom(state) >> 8) % (a + 1); };
+            const uint32_t color = round % 3 == 0 ? pixel::pack(a, a, a, a) : pixel::pack(channel(), channel(), channel(), a);
+            std::vector<uint8_t> src(static_cast<size_t>(n) * 4), dst(src.size());
+            for (int k = 0; k < n; ++k) {
+                const uint32_t r = nextRandom(state);
+                pixel::store(&src[k * 4], (r & 7) == 0 ? 0u : (r & 7) == 1 ? (r | 0xFF000000u) : nextRandom(state));
+                pixel::store(&dst[k * 4], nextRandom(state));
+            }
+            std::vector<uint8_t> expected(dst);
+            for (int k = 0; k < n; ++k) {
+                const uint32_t s = pixel::modulate(pixel::load(&src[k * 4]), color);
+                pixel::store(&expected[k * 4], pixel::blend(kind.blend, s, pixel::load(&expected[k * 4])));
+            }
+            kind.run(dst.data(), src.data(), n, color);
+            ASSERT_EQ(expected, dst) << "round " << round;
+        }
+}
