@@ -51,17 +51,6 @@ T* childOfKind(Node* root, const char* name, const char* kind)
 
 }  // namespace
 
-OvenNode* OvenNode::create()
-{
-    OvenNode* oven = new (std::nothrow) OvenNode();
-    if (oven && oven->init()) {
-        oven->autorelease();
-        return oven;
-    }
-    delete oven;
-    return nullptr;
-}
-
 bool OvenNode::init()
 {
     if (!Node::init())

@@ -1,4 +1,5 @@
 #pragma once
+#include "kiln/base/Macros.h"
 #include <functional>
 
 #include "kiln/math/Rect.h"
@@ -35,7 +36,7 @@ public:
         kBakeOK = 6,
     };
 
-    static OvenNode* create();
+    KILN_CREATE_FUNC(OvenNode)
     bool init() override;
 
     // The door taps: the listener claims every touch and swallows none.

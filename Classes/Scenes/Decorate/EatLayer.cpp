@@ -6,18 +6,6 @@
 
 using namespace kiln;
 
-EatLayer* EatLayer::create()
-{
-    EatLayer* layer = new (std::nothrow) EatLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    if (layer)
-        layer->release();
-    return nullptr;
-}
-
 bool EatLayer::init()
 {
     if (!Layer::init())

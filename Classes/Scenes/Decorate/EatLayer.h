@@ -1,4 +1,5 @@
 #pragma once
+#include "kiln/base/Macros.h"
 #include <functional>
 
 #include "kiln/math/Rect.h"
@@ -15,7 +16,7 @@ public:
     // The world location where the touch ended or was cancelled.
     std::function<void(kiln::Vec2)> eatEndCallback;
 
-    static EatLayer* create();
+    KILN_CREATE_FUNC(EatLayer)
     bool init() override;
 
     // Stored for the drink mode; nothing here reads it.

@@ -19,18 +19,6 @@ constexpr int kBitesPerRecount = 5;
 
 }  // namespace
 
-MakeEatLayer* MakeEatLayer::create()
-{
-    MakeEatLayer* layer = new (std::nothrow) MakeEatLayer();
-    if (layer && layer->init()) {
-        layer->autorelease();
-        return layer;
-    }
-    if (layer)
-        layer->release();
-    return nullptr;
-}
-
 MakeEatLayer::MakeEatLayer()
 {
     biteSprite = Sprite::create("content/eatShape.png");

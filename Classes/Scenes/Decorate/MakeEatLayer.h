@@ -1,4 +1,5 @@
 #pragma once
+#include "kiln/base/Macros.h"
 #include "kiln/math/Vec2.h"
 #include "kiln/node/Layer.h"
 
@@ -17,7 +18,7 @@ class Sprite;
 // fifth bite; until then it keeps its last value (0 at first).
 class MakeEatLayer : public kiln::Layer {
 public:
-    static MakeEatLayer* create();
+    KILN_CREATE_FUNC(MakeEatLayer)
     bool init() override;
 
     // The outer picture, placed with its lower-left corner at the layer's

@@ -9,17 +9,6 @@
 
 using namespace kiln;
 
-RoleModel* RoleModel::create()
-{
-    RoleModel* model = new (std::nothrow) RoleModel();
-    if (model && model->init()) {
-        model->autorelease();
-        return model;
-    }
-    delete model;
-    return nullptr;
-}
-
 RoleModel::~RoleModel()
 {
     // The manager points at the current guest without holding it.

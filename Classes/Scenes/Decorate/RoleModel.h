@@ -1,4 +1,5 @@
 #pragma once
+#include "kiln/base/Macros.h"
 #include <functional>
 #include <string>
 
@@ -20,7 +21,7 @@ public:
     using MovementCallback =
         std::function<void(kiln::Armature* armature, kiln::MovementEventType type, const std::string& movement)>;
 
-    static RoleModel* create();
+    KILN_CREATE_FUNC(RoleModel)
     ~RoleModel() override;
     bool init() override;
 
