@@ -244,19 +244,8 @@ void PageView::onTouchCancelled(Touch* touch, Event* event)
 
 void PageView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch)
 {
-    if (type == TouchEventType::BEGAN) {
-        if ((!_trackedTouch || _trackedTouch->getReferenceCount() == 1) && onTouchBegan(touch, nullptr))
-            return;
-    } else if (touch == _trackedTouch) {
-        if (type == TouchEventType::MOVED)
-            onTouchMoved(touch, nullptr);
-        else if (type == TouchEventType::ENDED)
-            onTouchEnded(touch, nullptr);
-        else
-            onTouchCancelled(touch, nullptr);
-        return;
-    }
-    Widget::interceptTouchEvent(type, sender, touch);
+    if (!handleInterceptedTouch(type, touch, _trackedTouch))
+        Widget::interceptTouchEvent(type, sender, touch);
 }
 
 }  // namespace kiln::ui

@@ -248,19 +248,8 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
 {
     // Handled here, the view's own handlers tell the widgets around it; a
     // touch this view does not follow goes on up untouched.
-    if (type == TouchEventType::BEGAN) {
-        if ((!_trackedTouch || _trackedTouch->getReferenceCount() == 1) && onTouchBegan(touch, nullptr))
-            return;
-    } else if (touch == _trackedTouch) {
-        if (type == TouchEventType::MOVED)
-            onTouchMoved(touch, nullptr);
-        else if (type == TouchEventType::ENDED)
-            onTouchEnded(touch, nullptr);
-        else
-            onTouchCancelled(touch, nullptr);
-        return;
-    }
-    Widget::interceptTouchEvent(type, sender, touch);
+    if (!handleInterceptedTouch(type, touch, _trackedTouch))
+        Widget::interceptTouchEvent(type, sender, touch);
 }
 
 void ScrollView::handlePressLogic(Touch* touch)

@@ -194,4 +194,19 @@ void Widget::onTouchCancelled(Touch* touch, Event*)
     }
 }
 
+bool Widget::handleInterceptedTouch(TouchEventType type, Touch* touch, const Touch* followed)
+{
+    if (type == TouchEventType::BEGAN)
+        return (!followed || followed->getReferenceCount() == 1) && onTouchBegan(touch, nullptr);
+    if (touch != followed)
+        return false;
+    if (type == TouchEventType::MOVED)
+        onTouchMoved(touch, nullptr);
+    else if (type == TouchEventType::ENDED)
+        onTouchEnded(touch, nullptr);
+    else
+        onTouchCancelled(touch, nullptr);
+    return true;
+}
+
 }  // namespace kiln::ui

@@ -95,6 +95,13 @@ public:
 protected:
     Widget() = default;
 
+    // For a widget that follows one touch of its own (`followed`, none while
+    // it follows none) through touches an inner widget claimed: hands the
+    // touch to this widget's own handlers when it begins and this widget
+    // takes it (while it follows no other live touch), or when it is the
+    // followed one. True when handled; otherwise the caller passes it on up.
+    bool handleInterceptedTouch(TouchEventType type, Touch* touch, const Touch* followed);
+
     // The listener asks this before onTouchBegan: a touch this widget already
     // follows (one an inner widget passed up) is not claimed twice.
     virtual bool isFollowingTouch(const Touch* touch) const;
